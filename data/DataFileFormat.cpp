@@ -1,0 +1,55 @@
+#include "DataFileFormat.h"
+
+#include "DataError.h"
+
+#include <QFile>
+#include <QtEndian>
+
+namespace DataFileFormat {
+
+QByteArray Magic() { return QByteArrayLiteral("TIKORADB"); }
+
+QByteArray NewFileHeader(const QByteArray& block)
+{
+    QByteArray header(HeaderSize, '\0');
+    header.replace(0, 8, Magic());
+    qToLittleEndian<quint32>(Version, header.data() + 8);
+    header.replace(BlockOffset, BlockSize, block.left(BlockSize));
+    return header;
+}
+
+bool HasFileHeader(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < HeaderSize)
+        return false;
+    const QByteArray head = file.read(12);
+    return head.left(8) == Magic() && qFromLittleEndian<quint32>(head.constData() + 8) == Version;
+}
+
+QByteArray ReadHeaderBlock(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < BlockOffset + BlockSize)
+        return {};
+    file.seek(BlockOffset);
+    return file.read(BlockSize);
+}
+
+void WriteHeaderBlock(const QString& path, const QByteArray& block)
+{
+    QFile file(path);
+    // Only a file of our format has a header block: writing into anything else
+    // (a plain SQLite file, a truncated copy) would damage it.
+    if (!file.exists() || !HasFileHeader(path))
+        return;
+    if (block.size() != BlockSize)
+        throw DbError(QStringLiteral("数据文件头的长度不正确。"));
+    // ReadWrite keeps the contents: a plain WriteOnly open would truncate the file.
+    if (!file.open(QIODevice::ReadWrite))
+        throw DbError(QStringLiteral("无法写入数据文件 %1：%2").arg(path, file.errorString()));
+    if (!file.seek(BlockOffset) || file.write(block) != BlockSize || !file.flush())
+        throw DbError(QStringLiteral("写入数据文件 %1 失败：%2").arg(path, file.errorString()));
+}
+
+} // namespace DataFileFormat

@@ -1,0 +1,3 @@
+#include "DataModule.h"
+
+TDataModule1* DataModule1 = nullptr;

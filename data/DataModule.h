@@ -1,0 +1,20 @@
+#pragma once
+
+#include "DbConnection.h"
+#include "DbQuery.h"
+
+// The one data module of a run: the connection and the two shared query
+// objects. ADOQuery1 serves the catalogues and page building, ADOQuery2
+// everything else, so that the page generator can look things up on ADOQuery2
+// while it walks the rows of ADOQuery1.
+class TDataModule1 final {
+public:
+    TDataModule1() = default;
+
+    TDbConnection ADOConnection1;
+    TDbQuery ADOQuery1{ADOConnection1};
+    TDbQuery ADOQuery2{ADOConnection1};
+};
+
+// The data module of the running program; created at start-up, lives until the end.
+extern TDataModule1* DataModule1;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct sqlite3;
+
+// The connection to a data file. It opens a file only while the file's header
+// block holds the opening header for the password of the connection string;
+// anything else is refused like a wrong password.
+class TDbConnection final {
+public:
+    TDbConnection() = default;
+    ~TDbConnection();
+    TDbConnection(const TDbConnection&) = delete;
+    TDbConnection& operator=(const TDbConnection&) = delete;
+
+    // "...Data Source=<file>;...Database Password=<password>" as the program builds it.
+    QString ConnectionString;
+    static QString BuildConnectionString(const QString& programFolder, const QString& password);
+    static QString ConnectionStringFor(const QString& dataFile, const QString& password);
+
+    // Opens the file named by ConnectionString; raises DbError on any failure.
+    void Open();
+    // Opens a database image without the header check; `create` makes a new data
+    // file with the given header block. For the data-file tool only.
+    void OpenImage(const QString& path, bool create, const QByteArray& block = {});
+    void Close();
+    bool Connected() const { return db_ != nullptr; }
+    QString FileName() const { return fileName_; }
+
+    // Runs statements that return no rows (schema, pragmas); raises DbError.
+    void Execute(const QString& sql);
+    sqlite3* Handle() const;
+    QString LastError() const;
+
+private:
+    void openSqlite(const QString& path, int flags);
+
+    sqlite3* db_ = nullptr;
+    QString fileName_;
+};

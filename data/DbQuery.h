@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+class TDbConnection;
+
+// A reusable query object: its statement text is a list of lines that the
+// engine receives joined by line breaks. Opening a query runs it and keeps all
+// of its rows (a static cursor), so the caller may walk them while the engine
+// runs other statements. Values from the user or from page script are bound
+// to the statement's "?" or ":name" parameters, never spliced into the text.
+class TDbQuery final {
+public:
+    explicit TDbQuery(TDbConnection& connection);
+
+    void Close();
+    void ClearSql();
+    void AddLine(const QString& line);
+    QString Text() const { return lines_.join(QLatin1Char('\n')); }
+
+    // Binds a value to a parameter: index from 1, or a name such as ":key".
+    void Bind(int index, const QVariant& value);
+    void Bind(const QString& name, const QVariant& value);
+
+    // Runs a statement that returns rows and positions on the first one.
+    void Open();
+    // Runs a statement that returns no rows.
+    void ExecSQL();
+
+    bool Active() const { return active_; }
+    bool Eof() const { return !active_ || row_ >= rows_.size(); }
+    void Next();
+    void First();
+    int RecordCount() const { return int(rows_.size()); }
+    qint64 LastInsertId() const { return lastInsertId_; }
+
+    // Reads a column of the current row by name; NULL reads as "", 0 or 0.0.
+    QString FieldAsString(const QString& name) const;
+    int FieldAsInteger(const QString& name) const;
+    double FieldAsFloat(const QString& name) const;
+    bool HasField(const QString& name) const { return columns_.contains(name); }
+    QStringList FieldNames() const { return names_; }
+
+private:
+    const QVariant& field(const QString& name) const;
+    void run(bool wantRows);
+
+    TDbConnection& connection_;
+    QStringList lines_;
+    std::vector<std::pair<QString, QVariant>> bindings_; // name, or "#index"
+    QHash<QString, int> columns_;
+    QStringList names_;
+    std::vector<std::vector<QVariant>> rows_;
+    size_t row_ = 0;
+    bool active_ = false;
+    qint64 lastInsertId_ = 0;
+};

@@ -1,0 +1,44 @@
+#include "Schema.h"
+
+#include "DbConnection.h"
+
+namespace Schema {
+
+namespace {
+
+// 编号 columns are row ids, so a full scan returns catalogue rows in number order.
+// 类型说明 has no index on purpose: its rows are read in table order.
+const char* const CreateStatements = R"sql(
+PRAGMA page_size=4096;
+CREATE TABLE 题目类别(编号 INTEGER PRIMARY KEY, 名称 TEXT NOT NULL, 父级编号 INTEGER NOT NULL DEFAULT 0, 属性 TEXT NOT NULL DEFAULT '1');
+CREATE TABLE 小题(小题号 INTEGER PRIMARY KEY, 大题号 INTEGER NOT NULL, 所属编号 INTEGER NOT NULL, 题目类型 TEXT NOT NULL, 题目内容 TEXT, 答案 TEXT, 解释 TEXT, 是否单项 INTEGER NOT NULL DEFAULT 0, 是否收藏 INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX 小题_所属编号 ON 小题(所属编号);
+CREATE INDEX 小题_大题号 ON 小题(大题号);
+CREATE TABLE 大题(大题号 INTEGER PRIMARY KEY, 大题内容 TEXT);
+CREATE TABLE 答案选项(大题号 INTEGER NOT NULL, 小题号 INTEGER NOT NULL, 答案编号 INTEGER NOT NULL, 答题选项 TEXT);
+CREATE INDEX 答案选项_小题号 ON 答案选项(小题号, 答案编号);
+CREATE TABLE 类型说明(题目类型 TEXT NOT NULL, 类型说明 TEXT, 分数 REAL NOT NULL DEFAULT 0);
+CREATE TABLE 试题技巧(编号 INTEGER PRIMARY KEY, 名称 TEXT NOT NULL, 父级编号 INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE 技巧说明(所属编号 INTEGER NOT NULL, 技巧内容 TEXT NOT NULL);
+CREATE TABLE 测试结果(编号 INTEGER PRIMARY KEY AUTOINCREMENT, 试题数 INTEGER, 答对 INTEGER, 总分 REAL, 得分 REAL, 正确率 REAL, 测试时间 TEXT);
+CREATE TABLE 测试题目(测试编号 INTEGER NOT NULL, 小题号 INTEGER NOT NULL, 回答正确 INTEGER NOT NULL);
+CREATE INDEX 测试题目_测试编号 ON 测试题目(测试编号);
+CREATE TABLE 系统参数(参数名 TEXT PRIMARY KEY, 参数值 TEXT);
+)sql";
+
+} // namespace
+
+void Create(TDbConnection& connection)
+{
+    connection.Execute(QString::fromUtf8(CreateStatements));
+}
+
+QStringList Tables()
+{
+    return {QStringLiteral("题目类别"), QStringLiteral("小题"),     QStringLiteral("大题"),
+            QStringLiteral("答案选项"), QStringLiteral("类型说明"), QStringLiteral("试题技巧"),
+            QStringLiteral("技巧说明"), QStringLiteral("测试结果"), QStringLiteral("测试题目"),
+            QStringLiteral("系统参数")};
+}
+
+} // namespace Schema

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+
+class TDbConnection;
+
+// The tables of a data file. Only the data-file tool creates them; the program
+// never creates, alters or drops a table.
+namespace Schema {
+
+void Create(TDbConnection& connection);
+// The tables the program relies on, in the order they are created.
+QStringList Tables();
+
+} // namespace Schema

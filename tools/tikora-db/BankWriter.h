@@ -1,0 +1,10 @@
+#pragma once
+
+#include "BankModel.h"
+
+struct DeploymentSettings;
+
+// Writes a checked bank into a new data file at rest. The file is built beside
+// `path` and renamed into place, so a failed build leaves an older file intact.
+// Raises DbError on failure.
+void WriteBank(const Bank& bank, const QString& path, const DeploymentSettings& settings);

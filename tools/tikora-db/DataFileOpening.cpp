@@ -1,0 +1,22 @@
+#include "DataFileOpening.h"
+
+#include "DataFileFormat.h"
+#include "DbConnection.h"
+#include "DeploymentSettings.h"
+
+#include <QFileInfo>
+
+void OpenDataFile(TDbConnection& connection, const QString& path)
+{
+    const DeploymentSettings settings =
+        DeploymentSettings::ForFolder(QFileInfo(path).absolutePath());
+    DataFileFormat::WriteHeaderBlock(path, settings.OpeningHeader());
+    connection.ConnectionString = TDbConnection::ConnectionStringFor(path, settings.password);
+    try {
+        connection.Open();
+    } catch (...) {
+        DataFileFormat::WriteHeaderBlock(path, settings.restingHeader);
+        throw;
+    }
+    DataFileFormat::WriteHeaderBlock(path, settings.restingHeader);
+}

@@ -1,0 +1,127 @@
+// tikora-db: the data-file tool.
+//   tikora-db build BANK_DIR OUT.db [--css CSS_DIR]   compile a text bank into a data file
+//   tikora-db sql DATA.db "STATEMENT"                  run one statement, rows as TSV
+//   tikora-db check DATA.db                            integrity and relation checks
+
+#include "BankReader.h"
+#include "BankValidator.h"
+#include "BankWriter.h"
+#include "DataError.h"
+#include "DataFileCheck.h"
+#include "DataFileOpening.h"
+#include "DbConnection.h"
+#include "DbQuery.h"
+#include "DeploymentSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cstdio>
+
+namespace {
+
+void print(FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
+
+int usage()
+{
+    print(stderr, QStringLiteral("用法：\n"
+                                 "  tikora-db build BANK_DIR OUT.db [--css CSS_DIR]\n"
+                                 "  tikora-db sql DATA.db \"STATEMENT\"\n"
+                                 "  tikora-db check DATA.db\n"));
+    return 2;
+}
+
+int build(const QStringList& args)
+{
+    const QString bankDir = args[0];
+    const QString out = args[1];
+    QString cssDir = QDir(bankDir).filePath(QStringLiteral("../css"));
+    if (args.size() == 4 && args[2] == QStringLiteral("--css"))
+        cssDir = args[3];
+    BankErrors errors;
+    const Bank bank = ReadBank(bankDir, errors);
+    ValidateBank(bank, QDir(cssDir).filePath(QStringLiteral("文章")), errors);
+    if (!errors.isEmpty()) {
+        for (const QString& e : errors)
+            print(stderr, e + QLatin1Char('\n'));
+        print(stderr, QStringLiteral("题库有 %1 处错误，没有生成数据文件。\n").arg(errors.size()));
+        return 1;
+    }
+    const QString outFolder = QFileInfo(out).absolutePath();
+    WriteBank(bank, out, DeploymentSettings::ForFolder(outFolder));
+    print(stdout, QStringLiteral("%1: %2 道题，%3 个组，%4 个类别，%5 种题型\n")
+                      .arg(out)
+                      .arg(bank.questions.size())
+                      .arg(bank.groups.size())
+                      .arg(bank.categories.size())
+                      .arg(bank.types.size()));
+    return 0;
+}
+
+bool returnsRows(const QString& sql)
+{
+    static const QRegularExpression rowStatement(
+        QStringLiteral("^\\s*(SELECT|WITH|PRAGMA|VALUES)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return rowStatement.match(sql).hasMatch();
+}
+
+int runSql(const QString& path, const QString& sql)
+{
+    TDbConnection connection;
+    OpenDataFile(connection, path);
+    TDbQuery query(connection);
+    query.AddLine(sql);
+    if (!returnsRows(sql)) {
+        query.ExecSQL();
+        return 0;
+    }
+    query.Open();
+    const QStringList names = query.FieldNames();
+    print(stdout, names.join(QLatin1Char('\t')) + QLatin1Char('\n'));
+    for (; !query.Eof(); query.Next()) {
+        QStringList cells;
+        for (const QString& name : names)
+            cells << query.FieldAsString(name).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+        print(stdout, cells.join(QLatin1Char('\t')) + QLatin1Char('\n'));
+    }
+    return 0;
+}
+
+int check(const QString& path)
+{
+    TDbConnection connection;
+    OpenDataFile(connection, path);
+    const QString articles = QFileInfo(path).absoluteDir().filePath(QStringLiteral("css/文章"));
+    const QStringList problems = CheckDataFile(connection, articles);
+    for (const QString& p : problems)
+        print(stderr, p + QLatin1Char('\n'));
+    if (!problems.isEmpty())
+        return 1;
+    print(stdout, QStringLiteral("%1: 检查通过\n").arg(path));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty())
+        return usage();
+    const QString command = args[0];
+    try {
+        if (command == QStringLiteral("build") && (args.size() == 3 || args.size() == 5))
+            return build(args.mid(1));
+        if (command == QStringLiteral("sql") && args.size() == 3)
+            return runSql(args[1], args[2]);
+        if (command == QStringLiteral("check") && args.size() == 2)
+            return check(args[1]);
+    } catch (const DbError& error) {
+        print(stderr, QString::fromUtf8(error.what()) + QLatin1Char('\n'));
+        return 1;
+    }
+    return usage();
+}

@@ -1,0 +1,23 @@
+#include "ErrorReport.h"
+
+#include "MessageBox.h"
+
+void ReportError(const std::exception& error)
+{
+    ShowMessage(QString::fromUtf8(error.what()), QStringLiteral("错误"), MsgIcon::Error);
+}
+
+TikoraApplication::TikoraApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool TikoraApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ReportError(error);
+    }
+    return false;
+}
