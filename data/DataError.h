@@ -7,7 +7,5 @@
 class DbError final : public std::runtime_error {
 public:
     explicit DbError(const QString& message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
+        : std::runtime_error(message.toStdString()) {}
 };

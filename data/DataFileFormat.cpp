@@ -7,10 +7,11 @@
 
 namespace DataFileFormat {
 
-QByteArray Magic() { return QByteArrayLiteral("TIKORADB"); }
+QByteArray Magic() {
+    return QByteArrayLiteral("TIKORADB");
+}
 
-QByteArray NewFileHeader(const QByteArray& block)
-{
+QByteArray NewFileHeader(const QByteArray& block) {
     QByteArray header(HeaderSize, '\0');
     header.replace(0, 8, Magic());
     qToLittleEndian<quint32>(Version, header.data() + 8);
@@ -18,8 +19,7 @@ QByteArray NewFileHeader(const QByteArray& block)
     return header;
 }
 
-bool HasFileHeader(const QString& path)
-{
+bool HasFileHeader(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() < HeaderSize)
         return false;
@@ -27,8 +27,7 @@ bool HasFileHeader(const QString& path)
     return head.left(8) == Magic() && qFromLittleEndian<quint32>(head.constData() + 8) == Version;
 }
 
-QByteArray ReadHeaderBlock(const QString& path)
-{
+QByteArray ReadHeaderBlock(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() < BlockOffset + BlockSize)
         return {};
@@ -36,8 +35,7 @@ QByteArray ReadHeaderBlock(const QString& path)
     return file.read(BlockSize);
 }
 
-void WriteHeaderBlock(const QString& path, const QByteArray& block)
-{
+void WriteHeaderBlock(const QString& path, const QByteArray& block) {
     QFile file(path);
     // Only a file of our format has a header block: writing into anything else
     // (a plain SQLite file, a truncated copy) would damage it.

@@ -29,6 +29,9 @@ public:
     bool Connected() const { return db_ != nullptr; }
     QString FileName() const { return fileName_; }
 
+    // Marks the open image as made for `password`; Open refuses any other password.
+    void StampPassword(const QString& password);
+
     // Runs statements that return no rows (schema, pragmas); raises DbError.
     void Execute(const QString& sql);
     sqlite3* Handle() const;
@@ -36,6 +39,7 @@ public:
 
 private:
     void openSqlite(const QString& path, int flags);
+    bool imageMadeFor(const QString& password);
 
     sqlite3* db_ = nullptr;
     QString fileName_;

@@ -13,8 +13,7 @@ struct Statement {
     ~Statement() { sqlite3_finalize(handle); }
 };
 
-QVariant readColumn(sqlite3_stmt* stmt, int column)
-{
+QVariant readColumn(sqlite3_stmt* stmt, int column) {
     switch (sqlite3_column_type(stmt, column)) {
     case SQLITE_INTEGER:
         return QVariant(qint64(sqlite3_column_int64(stmt, column)));
@@ -23,14 +22,13 @@ QVariant readColumn(sqlite3_stmt* stmt, int column)
     case SQLITE_NULL:
         return QVariant();
     default:
-        return QVariant(QString::fromUtf8(
-            reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
-            sqlite3_column_bytes(stmt, column)));
+        return QVariant(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
+                              sqlite3_column_bytes(stmt, column)));
     }
 }
 
-int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value)
-{
+int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
     if (value.isNull())
         return sqlite3_bind_null(stmt, index);
     switch (value.typeId()) {
@@ -43,8 +41,7 @@ int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value)
         return sqlite3_bind_double(stmt, index, value.toDouble());
     default: {
         const QByteArray text = value.toString().toUtf8();
-        return sqlite3_bind_text(stmt, index, text.constData(), int(text.size()),
-                                 SQLITE_TRANSIENT);
+        return sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
     }
     }
 }
@@ -52,12 +49,9 @@ int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value)
 } // namespace
 
 TDbQuery::TDbQuery(TDbConnection& connection)
-    : connection_(connection)
-{
-}
+    : connection_(connection) {}
 
-void TDbQuery::Close()
-{
+void TDbQuery::Close() {
     active_ = false;
     rows_.clear();
     columns_.clear();
@@ -65,52 +59,55 @@ void TDbQuery::Close()
     row_ = 0;
 }
 
-void TDbQuery::ClearSql()
-{
+void TDbQuery::ClearSql() {
     lines_.clear();
     bindings_.clear();
 }
 
-void TDbQuery::AddLine(const QString& line) { lines_.append(line); }
+void TDbQuery::AddLine(const QString& line) {
+    lines_.append(line);
+}
 
-void TDbQuery::Bind(int index, const QVariant& value)
-{
+void TDbQuery::Bind(int index, const QVariant& value) {
     bindings_.emplace_back(QStringLiteral("#%1").arg(index), value);
 }
 
-void TDbQuery::Bind(const QString& name, const QVariant& value)
-{
+void TDbQuery::Bind(const QString& name, const QVariant& value) {
     bindings_.emplace_back(name, value);
 }
 
-void TDbQuery::Open() { run(true); }
+void TDbQuery::Open() {
+    run(true);
+}
 
-void TDbQuery::ExecSQL() { run(false); }
+void TDbQuery::ExecSQL() {
+    run(false);
+}
 
-void TDbQuery::Next()
-{
+void TDbQuery::Next() {
     if (!Eof())
         ++row_;
 }
 
-void TDbQuery::First() { row_ = 0; }
+void TDbQuery::First() {
+    row_ = 0;
+}
 
-void TDbQuery::run(bool wantRows)
-{
+void TDbQuery::run(bool wantRows) {
     Close();
     sqlite3* db = connection_.Handle();
     const QByteArray sql = Text().toUtf8();
     Statement stmt;
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt.handle, &tail) !=
-        SQLITE_OK)
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt.handle, &tail) != SQLITE_OK)
         throw DbError(connection_.LastError());
     if (!stmt.handle)
         throw DbError(QStringLiteral("语句为空。"));
     for (const auto& [name, value] : bindings_) {
-        const int index = name.startsWith(QLatin1Char('#'))
-                              ? name.mid(1).toInt()
-                              : sqlite3_bind_parameter_index(stmt.handle, name.toUtf8().constData());
+        const int index =
+            name.startsWith(QLatin1Char('#'))
+                ? name.mid(1).toInt()
+                : sqlite3_bind_parameter_index(stmt.handle, name.toUtf8().constData());
         if (index <= 0 || bindValue(stmt.handle, index, value) != SQLITE_OK)
             throw DbError(QStringLiteral("无法绑定参数 %1。").arg(name));
     }
@@ -137,8 +134,7 @@ void TDbQuery::run(bool wantRows)
     active_ = wantRows;
 }
 
-const QVariant& TDbQuery::field(const QString& name) const
-{
+const QVariant& TDbQuery::field(const QString& name) const {
     const auto it = columns_.constFind(name);
     if (it == columns_.constEnd())
         throw DbError(QStringLiteral("找不到字段“%1”。").arg(name));
@@ -147,20 +143,20 @@ const QVariant& TDbQuery::field(const QString& name) const
     return rows_[row_][*it];
 }
 
-QString TDbQuery::FieldAsString(const QString& name) const
-{
+QString TDbQuery::FieldAsString(const QString& name) const {
     const QVariant& value = field(name);
     if (value.typeId() == QMetaType::Double)
         return QString::number(value.toDouble(), 'g', 15);
     return value.toString();
 }
 
-int TDbQuery::FieldAsInteger(const QString& name) const
-{
+int TDbQuery::FieldAsInteger(const QString& name) const {
     const QVariant& value = field(name);
     if (value.typeId() == QMetaType::Double)
         return int(value.toDouble());
     return int(value.toLongLong());
 }
 
-double TDbQuery::FieldAsFloat(const QString& name) const { return field(name).toDouble(); }
+double TDbQuery::FieldAsFloat(const QString& name) const {
+    return field(name).toDouble();
+}

@@ -5,16 +5,14 @@
 #include <QFileInfo>
 #include <QSettings>
 
-QByteArray DeploymentSettings::OpeningHeader() const
-{
+QByteArray DeploymentSettings::OpeningHeader() const {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(openingSalt);
     hash.addData(password.toUtf8());
     return openingSalt + hash.result();
 }
 
-DeploymentSettings DeploymentSettings::Defaults()
-{
+DeploymentSettings DeploymentSettings::Defaults() {
     DeploymentSettings s;
     s.password = QStringLiteral("q7tk2m9xw4b8re");
     s.openingSalt = QByteArray::fromHex("5d1c8e2a97f04b63");
@@ -28,8 +26,7 @@ DeploymentSettings DeploymentSettings::Defaults()
     return s;
 }
 
-DeploymentSettings DeploymentSettings::ForFolder(const QString& folder)
-{
+DeploymentSettings DeploymentSettings::ForFolder(const QString& folder) {
     DeploymentSettings s = Defaults();
     const QString path = QDir(folder).filePath(QStringLiteral("tikora.ini"));
     if (!QFileInfo::exists(path))
@@ -46,4 +43,21 @@ DeploymentSettings DeploymentSettings::ForFolder(const QString& folder)
     if (resting.size() == 40)
         s.restingHeader = resting;
     return s;
+}
+
+namespace {
+
+DeploymentSettings& current() {
+    static DeploymentSettings settings = DeploymentSettings::Defaults();
+    return settings;
+}
+
+} // namespace
+
+const DeploymentSettings& CurrentDeployment() {
+    return current();
+}
+
+void SetCurrentDeployment(const DeploymentSettings& settings) {
+    current() = settings;
 }

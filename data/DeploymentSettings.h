@@ -29,3 +29,7 @@ struct DeploymentSettings {
     // The defaults with the overrides of "tikora.ini" in the given folder, if any.
     static DeploymentSettings ForFolder(const QString& folder);
 };
+
+// The settings of the running program; the defaults until start-up sets them.
+const DeploymentSettings& CurrentDeployment();
+void SetCurrentDeployment(const DeploymentSettings& settings);

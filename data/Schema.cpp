@@ -28,13 +28,11 @@ CREATE TABLE 系统参数(参数名 TEXT PRIMARY KEY, 参数值 TEXT);
 
 } // namespace
 
-void Create(TDbConnection& connection)
-{
+void Create(TDbConnection& connection) {
     connection.Execute(QString::fromUtf8(CreateStatements));
 }
 
-QStringList Tables()
-{
+QStringList Tables() {
     return {QStringLiteral("题目类别"), QStringLiteral("小题"),     QStringLiteral("大题"),
             QStringLiteral("答案选项"), QStringLiteral("类型说明"), QStringLiteral("试题技巧"),
             QStringLiteral("技巧说明"), QStringLiteral("测试结果"), QStringLiteral("测试题目"),

@@ -14,23 +14,24 @@ struct ShiftedFile {
     sqlite3_int64 shift; // HeaderSize for a main database file, 0 for journals
 };
 
-sqlite3_file* realOf(sqlite3_file* file) { return reinterpret_cast<ShiftedFile*>(file)->real; }
-sqlite3_int64 shiftOf(sqlite3_file* file) { return reinterpret_cast<ShiftedFile*>(file)->shift; }
+sqlite3_file* realOf(sqlite3_file* file) {
+    return reinterpret_cast<ShiftedFile*>(file)->real;
+}
+sqlite3_int64 shiftOf(sqlite3_file* file) {
+    return reinterpret_cast<ShiftedFile*>(file)->shift;
+}
 
-int shiftedClose(sqlite3_file* file)
-{
+int shiftedClose(sqlite3_file* file) {
     sqlite3_file* real = realOf(file);
     return real->pMethods ? real->pMethods->xClose(real) : SQLITE_OK;
 }
 
-int shiftedRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset)
-{
+int shiftedRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
     sqlite3_file* real = realOf(file);
     return real->pMethods->xRead(real, buffer, amount, offset + shiftOf(file));
 }
 
-int shiftedWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset)
-{
+int shiftedWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
     const sqlite3_int64 shift = shiftOf(file);
     if (shift && offset + amount + shift > DataFileFormat::MaxFileSize)
         return SQLITE_FULL;
@@ -38,20 +39,17 @@ int shiftedWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int
     return real->pMethods->xWrite(real, buffer, amount, offset + shift);
 }
 
-int shiftedTruncate(sqlite3_file* file, sqlite3_int64 size)
-{
+int shiftedTruncate(sqlite3_file* file, sqlite3_int64 size) {
     sqlite3_file* real = realOf(file);
     return real->pMethods->xTruncate(real, size + shiftOf(file));
 }
 
-int shiftedSync(sqlite3_file* file, int flags)
-{
+int shiftedSync(sqlite3_file* file, int flags) {
     sqlite3_file* real = realOf(file);
     return real->pMethods->xSync(real, flags);
 }
 
-int shiftedFileSize(sqlite3_file* file, sqlite3_int64* size)
-{
+int shiftedFileSize(sqlite3_file* file, sqlite3_int64* size) {
     sqlite3_file* real = realOf(file);
     const int rc = real->pMethods->xFileSize(real, size);
     const sqlite3_int64 shift = shiftOf(file);
@@ -60,26 +58,22 @@ int shiftedFileSize(sqlite3_file* file, sqlite3_int64* size)
     return rc;
 }
 
-int shiftedLock(sqlite3_file* file, int level)
-{
+int shiftedLock(sqlite3_file* file, int level) {
     sqlite3_file* real = realOf(file);
     return real->pMethods->xLock(real, level);
 }
 
-int shiftedUnlock(sqlite3_file* file, int level)
-{
+int shiftedUnlock(sqlite3_file* file, int level) {
     sqlite3_file* real = realOf(file);
     return real->pMethods->xUnlock(real, level);
 }
 
-int shiftedCheckReservedLock(sqlite3_file* file, int* result)
-{
+int shiftedCheckReservedLock(sqlite3_file* file, int* result) {
     sqlite3_file* real = realOf(file);
     return real->pMethods->xCheckReservedLock(real, result);
 }
 
-int shiftedFileControl(sqlite3_file* file, int op, void* arg)
-{
+int shiftedFileControl(sqlite3_file* file, int op, void* arg) {
     // Size hints speak of image sizes; passing them on would truncate the real file.
     if (shiftOf(file) && (op == SQLITE_FCNTL_SIZE_HINT || op == SQLITE_FCNTL_MMAP_SIZE))
         return SQLITE_NOTFOUND;
@@ -87,14 +81,12 @@ int shiftedFileControl(sqlite3_file* file, int op, void* arg)
     return real->pMethods->xFileControl(real, op, arg);
 }
 
-int shiftedSectorSize(sqlite3_file* file)
-{
+int shiftedSectorSize(sqlite3_file* file) {
     sqlite3_file* real = realOf(file);
     return real->pMethods->xSectorSize(real);
 }
 
-int shiftedDeviceCharacteristics(sqlite3_file* file)
-{
+int shiftedDeviceCharacteristics(sqlite3_file* file) {
     sqlite3_file* real = realOf(file);
     return real->pMethods->xDeviceCharacteristics(real);
 }
@@ -125,8 +117,7 @@ const sqlite3_io_methods ShiftedMethods = {
 
 sqlite3_vfs* baseVfs = nullptr;
 
-int shiftedOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags)
-{
+int shiftedOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
     auto* shifted = reinterpret_cast<ShiftedFile*>(file);
     shifted->base.pMethods = nullptr;
     shifted->real = reinterpret_cast<sqlite3_file*>(shifted + 1);
@@ -144,8 +135,7 @@ sqlite3_vfs shiftedVfs;
 
 namespace ShiftedVfs {
 
-const char* Name()
-{
+const char* Name() {
     static const bool registered = [] {
         baseVfs = sqlite3_vfs_find(nullptr);
         shiftedVfs = *baseVfs;

@@ -4,18 +4,18 @@
 
 namespace {
 
-std::function<void()>& handler()
-{
+std::function<void()>& handler() {
     static std::function<void()> slot;
     return slot;
 }
 
 } // namespace
 
-void SetBeepHandler(std::function<void()> replacement) { handler() = std::move(replacement); }
+void SetBeepHandler(std::function<void()> replacement) {
+    handler() = std::move(replacement);
+}
 
-void Beep()
-{
+void Beep() {
     if (handler())
         handler()();
     else

@@ -2,18 +2,14 @@
 
 #include "MessageBox.h"
 
-void ReportError(const std::exception& error)
-{
+void ReportError(const std::exception& error) {
     ShowMessage(QString::fromUtf8(error.what()), QStringLiteral("错误"), MsgIcon::Error);
 }
 
 TikoraApplication::TikoraApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
-{
-}
+    : QApplication(argc, argv) {}
 
-bool TikoraApplication::notify(QObject* receiver, QEvent* event)
-{
+bool TikoraApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {

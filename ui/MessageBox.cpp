@@ -5,14 +5,12 @@
 
 namespace {
 
-MessageHandler& handlerSlot()
-{
+MessageHandler& handlerSlot() {
     static MessageHandler handler;
     return handler;
 }
 
-QMessageBox::Icon toQtIcon(MsgIcon icon)
-{
+QMessageBox::Icon toQtIcon(MsgIcon icon) {
     switch (icon) {
     case MsgIcon::Information:
         return QMessageBox::Information;
@@ -28,11 +26,12 @@ QMessageBox::Icon toQtIcon(MsgIcon icon)
 
 } // namespace
 
-void SetMessageHandler(MessageHandler handler) { handlerSlot() = std::move(handler); }
+void SetMessageHandler(MessageHandler handler) {
+    handlerSlot() = std::move(handler);
+}
 
 MsgResult ShowMessage(const QString& text, const QString& caption, MsgIcon icon,
-                      MsgButtons buttons)
-{
+                      MsgButtons buttons) {
     if (handlerSlot())
         return handlerSlot()({text, caption, icon, buttons});
 

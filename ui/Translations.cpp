@@ -5,8 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-void LoadChineseTranslations(QApplication& app)
-{
+void LoadChineseTranslations(QApplication& app) {
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const char* name : {"qtbase_zh_CN", "qtwebengine_zh_CN"}) {

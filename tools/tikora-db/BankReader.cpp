@@ -7,14 +7,12 @@
 
 namespace {
 
-QString place(const Directive& d, const QString& message)
-{
+QString place(const Directive& d, const QString& message) {
     return QStringLiteral("%1: %2").arg(d.at.Text(), message);
 }
 
 // Splits "a b c rest of line" into `count` single words and the rest.
-QStringList splitWords(const QString& text, int count)
-{
+QStringList splitWords(const QString& text, int count) {
     QStringList parts;
     QString rest = text.trimmed();
     for (int i = 0; i < count; ++i) {
@@ -26,15 +24,13 @@ QStringList splitWords(const QString& text, int count)
     return parts;
 }
 
-bool toNumber(const QString& text, int& out)
-{
+bool toNumber(const QString& text, int& out) {
     bool ok = false;
     out = text.toInt(&ok);
     return ok;
 }
 
-void readParameters(const std::vector<Directive>& directives, Bank& bank, BankErrors& errors)
-{
+void readParameters(const std::vector<Directive>& directives, Bank& bank, BankErrors& errors) {
     for (const Directive& d : directives) {
         if (d.keyword != QStringLiteral("参数")) {
             errors << place(d, QStringLiteral("未知的指令 @%1").arg(d.keyword));
@@ -48,8 +44,7 @@ void readParameters(const std::vector<Directive>& directives, Bank& bank, BankEr
     }
 }
 
-void readTypes(const std::vector<Directive>& directives, Bank& bank, BankErrors& errors)
-{
+void readTypes(const std::vector<Directive>& directives, Bank& bank, BankErrors& errors) {
     for (const Directive& d : directives) {
         if (d.keyword == QStringLiteral("类型")) {
             bank.types.push_back({d.argument, 0, OptionStyle::Single, {}, d.at});
@@ -78,8 +73,7 @@ void readTypes(const std::vector<Directive>& directives, Bank& bank, BankErrors&
     }
 }
 
-bool readCategory(const Directive& d, Bank& bank, BankErrors& errors)
-{
+bool readCategory(const Directive& d, Bank& bank, BankErrors& errors) {
     if (d.keyword != QStringLiteral("类别"))
         return false;
     const QStringList parts = splitWords(d.argument, 3);
@@ -99,21 +93,18 @@ class QuestionFileReader {
 public:
     QuestionFileReader(Bank& bank, BankErrors& errors)
         : bank_(bank)
-        , errors_(errors)
-    {
-    }
+        , errors_(errors) {}
 
-    void Read(const std::vector<Directive>& directives)
-    {
+    void Read(const std::vector<Directive>& directives) {
         for (const Directive& d : directives)
             take(d);
         if (inGroup_)
-            errors_ << QStringLiteral("%1: @组 没有对应的 @组完").arg(bank_.groups.back().at.Text());
+            errors_
+                << QStringLiteral("%1: @组 没有对应的 @组完").arg(bank_.groups.back().at.Text());
     }
 
 private:
-    void take(const Directive& d)
-    {
+    void take(const Directive& d) {
         const QString& k = d.keyword;
         if (readCategory(d, bank_, errors_))
             return;
@@ -136,8 +127,7 @@ private:
         }
     }
 
-    void startGroup(const Directive& d)
-    {
+    void startGroup(const Directive& d) {
         if (inGroup_)
             errors_ << place(d, QStringLiteral("组不能嵌套：上一个 @组 还没有 @组完"));
         bank_.groups.push_back({0, d.value, 0, d.at});
@@ -145,8 +135,7 @@ private:
         question_ = -1;
     }
 
-    void startQuestion(const Directive& d)
-    {
+    void startQuestion(const Directive& d) {
         BankQuestion q;
         q.number = int(bank_.questions.size()) + 1;
         q.group = q.number;
@@ -168,8 +157,7 @@ private:
         question_ = int(bank_.questions.size()) - 1;
     }
 
-    void takeQuestionPart(const Directive& d)
-    {
+    void takeQuestionPart(const Directive& d) {
         const QString& k = d.keyword;
         BankQuestion& q = bank_.questions[size_t(question_)];
         if (k.size() == 1 && k[0] >= QLatin1Char('A') && k[0] <= QLatin1Char('H')) {
@@ -195,8 +183,7 @@ private:
     int question_ = -1; // index of the question being read
 };
 
-void readTips(const std::vector<Directive>& directives, Bank& bank, BankErrors& errors)
-{
+void readTips(const std::vector<Directive>& directives, Bank& bank, BankErrors& errors) {
     for (const Directive& d : directives) {
         if (d.keyword == QStringLiteral("技巧")) {
             const QStringList parts = splitWords(d.argument, 2);
@@ -215,8 +202,7 @@ void readTips(const std::vector<Directive>& directives, Bank& bank, BankErrors& 
     }
 }
 
-std::vector<Directive> readFile(const QDir& dir, const QString& name, BankErrors& errors)
-{
+std::vector<Directive> readFile(const QDir& dir, const QString& name, BankErrors& errors) {
     if (!dir.exists(name)) {
         errors << QStringLiteral("%1: 文件不存在").arg(name);
         return {};
@@ -226,8 +212,7 @@ std::vector<Directive> readFile(const QDir& dir, const QString& name, BankErrors
 
 } // namespace
 
-Bank ReadBank(const QString& folder, BankErrors& errors)
-{
+Bank ReadBank(const QString& folder, BankErrors& errors) {
     Bank bank;
     const QDir dir(folder);
     readParameters(readFile(dir, QStringLiteral("参数.txt"), errors), bank, errors);
@@ -235,8 +220,8 @@ Bank ReadBank(const QString& folder, BankErrors& errors)
     for (const Directive& d : readFile(dir, QStringLiteral("目录.txt"), errors))
         if (!readCategory(d, bank, errors))
             errors << place(d, QStringLiteral("目录.txt 只能包含 @类别"));
-    const QStringList files =
-        QDir(dir.filePath(QStringLiteral("题库"))).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    const QStringList files = QDir(dir.filePath(QStringLiteral("题库")))
+                                  .entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     for (const QString& file : files) {
         const QString name = QStringLiteral("题库/") + file;
         QuestionFileReader(bank, errors).Read(readFile(dir, name, errors));

@@ -4,22 +4,20 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
 
-void report(BankErrors& errors, const SourcePlace& at, const QString& message)
-{
+void report(BankErrors& errors, const SourcePlace& at, const QString& message) {
     errors << QStringLiteral("%1: %2").arg(at.Text(), message);
 }
 
 // Follows parents from every node; a node that meets itself or an unknown
 // parent is reported. Returns the level of every node (0 for a top node).
 template <typename Node>
-QHash<int, int> checkTree(const std::vector<Node>& nodes, const QString& what, BankErrors& errors)
-{
+QHash<int, int> checkTree(const std::vector<Node>& nodes, const QString& what, BankErrors& errors) {
     QHash<int, const Node*> byId;
     for (const Node& n : nodes) {
         if (byId.contains(n.id))
@@ -48,15 +46,14 @@ QHash<int, int> checkTree(const std::vector<Node>& nodes, const QString& what, B
     return levels;
 }
 
-void checkText(const QString& text, const SourcePlace& at, const QString& what, BankErrors& errors)
-{
+void checkText(const QString& text, const SourcePlace& at, const QString& what,
+               BankErrors& errors) {
     const QString problem = CheckMarkup(text);
     if (!problem.isEmpty())
         report(errors, at, QStringLiteral("%1：%2").arg(what, problem));
 }
 
-void checkKey(const BankQuestion& q, OptionStyle style, BankErrors& errors)
-{
+void checkKey(const BankQuestion& q, OptionStyle style, BankErrors& errors) {
     const SourcePlace& at = q.answerAt.line ? q.answerAt : q.at;
     if (style == OptionStyle::None) {
         if (!q.options.isEmpty())
@@ -80,12 +77,12 @@ void checkKey(const BankQuestion& q, OptionStyle style, BankErrors& errors)
             report(errors, at, QStringLiteral("多选答案至少两个字母"));
         for (int i = 1; i < q.answer.size(); ++i)
             if (q.answer[i] <= q.answer[i - 1])
-                report(errors, at, QStringLiteral("多选答案“%1”的字母须按升序且不重复").arg(q.answer));
+                report(errors, at,
+                       QStringLiteral("多选答案“%1”的字母须按升序且不重复").arg(q.answer));
     }
 }
 
-void checkQuestions(const Bank& bank, const QHash<int, int>& levels, BankErrors& errors)
-{
+void checkQuestions(const Bank& bank, const QHash<int, int>& levels, BankErrors& errors) {
     QHash<QString, OptionStyle> styles;
     for (const BankType& t : bank.types)
         styles.insert(t.name, t.options);
@@ -113,8 +110,7 @@ void checkQuestions(const Bank& bank, const QHash<int, int>& levels, BankErrors&
     }
 }
 
-void checkGroups(const Bank& bank, BankErrors& errors)
-{
+void checkGroups(const Bank& bank, BankErrors& errors) {
     for (const BankGroup& g : bank.groups) {
         if (g.text.trimmed().isEmpty())
             report(errors, g.at, QStringLiteral("组缺少共同的题干（大题内容）"));
@@ -130,8 +126,7 @@ void checkGroups(const Bank& bank, BankErrors& errors)
     }
 }
 
-void checkTypesAndParameters(const Bank& bank, BankErrors& errors)
-{
+void checkTypesAndParameters(const Bank& bank, BankErrors& errors) {
     QSet<QString> names;
     for (const BankType& t : bank.types) {
         if (t.name.isEmpty() || names.contains(t.name))
@@ -151,8 +146,7 @@ void checkTypesAndParameters(const Bank& bank, BankErrors& errors)
             errors << QStringLiteral("参数.txt: 缺少参数“%1”").arg(key);
 }
 
-void checkTips(const Bank& bank, const QString& articleFolder, BankErrors& errors)
-{
+void checkTips(const Bank& bank, const QString& articleFolder, BankErrors& errors) {
     checkTree(bank.tips, QStringLiteral("技巧"), errors);
     const QDir dir(articleFolder);
     for (const BankTip& tip : bank.tips)
@@ -164,15 +158,13 @@ void checkTips(const Bank& bank, const QString& articleFolder, BankErrors& error
 
 } // namespace
 
-QStringList RequiredParameterKeys()
-{
-    return {QStringLiteral("字体"),     QStringLiteral("字号"),     QStringLiteral("工具栏字号"),
-            QStringLiteral("颜色"),     QStringLiteral("背景色"),   QStringLiteral("行间距"),
+QStringList RequiredParameterKeys() {
+    return {QStringLiteral("字体"),     QStringLiteral("字号"),    QStringLiteral("工具栏字号"),
+            QStringLiteral("颜色"),     QStringLiteral("背景色"),  QStringLiteral("行间距"),
             QStringLiteral("软件品牌"), QStringLiteral("软件标题")};
 }
 
-void ValidateBank(const Bank& bank, const QString& articleFolder, BankErrors& errors)
-{
+void ValidateBank(const Bank& bank, const QString& articleFolder, BankErrors& errors) {
     const QHash<int, int> levels = checkTree(bank.categories, QStringLiteral("类别"), errors);
     int tops = 0;
     for (const BankCategory& c : bank.categories)

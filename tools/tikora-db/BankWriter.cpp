@@ -11,8 +11,7 @@
 
 namespace {
 
-void insertRow(TDbQuery& query, const QString& statement, const QVariantList& values)
-{
+void insertRow(TDbQuery& query, const QString& statement, const QVariantList& values) {
     query.Close();
     query.ClearSql();
     query.AddLine(statement);
@@ -21,10 +20,10 @@ void insertRow(TDbQuery& query, const QString& statement, const QVariantList& va
     query.ExecSQL();
 }
 
-void writeCatalogues(const Bank& bank, TDbQuery& q)
-{
+void writeCatalogues(const Bank& bank, TDbQuery& q) {
     for (const BankCategory& c : bank.categories)
-        insertRow(q, QStringLiteral("INSERT INTO 题目类别(编号,名称,父级编号,属性) VALUES(?,?,?,?)"),
+        insertRow(q,
+                  QStringLiteral("INSERT INTO 题目类别(编号,名称,父级编号,属性) VALUES(?,?,?,?)"),
                   {c.id, c.name, c.parent, c.attribute});
     for (const BankTip& t : bank.tips) {
         insertRow(q, QStringLiteral("INSERT INTO 试题技巧(编号,名称,父级编号) VALUES(?,?,?)"),
@@ -35,8 +34,7 @@ void writeCatalogues(const Bank& bank, TDbQuery& q)
     }
 }
 
-void writeQuestions(const Bank& bank, TDbQuery& q)
-{
+void writeQuestions(const Bank& bank, TDbQuery& q) {
     QHash<QString, OptionStyle> styles;
     for (const BankType& t : bank.types) {
         styles.insert(t.name, t.options);
@@ -48,11 +46,11 @@ void writeQuestions(const Bank& bank, TDbQuery& q)
                   {g.number, g.text});
     for (const BankQuestion& x : bank.questions) {
         const int checkBoxes = styles.value(x.type) == OptionStyle::Multiple ? 1 : 0;
-        insertRow(q,
-                  QStringLiteral("INSERT INTO 小题(小题号,大题号,所属编号,题目类型,题目内容,答案,"
-                                 "解释,是否单项,是否收藏) VALUES(?,?,?,?,?,?,?,?,0)"),
-                  {x.number, x.group, x.category, x.type, x.text, x.answer, x.explanation,
-                   checkBoxes});
+        insertRow(
+            q,
+            QStringLiteral("INSERT INTO 小题(小题号,大题号,所属编号,题目类型,题目内容,答案,"
+                           "解释,是否单项,是否收藏) VALUES(?,?,?,?,?,?,?,?,0)"),
+            {x.number, x.group, x.category, x.type, x.text, x.answer, x.explanation, checkBoxes});
         for (int i = 0; i < x.options.size(); ++i)
             insertRow(q,
                       QStringLiteral("INSERT INTO 答案选项(大题号,小题号,答案编号,答题选项) "
@@ -61,8 +59,7 @@ void writeQuestions(const Bank& bank, TDbQuery& q)
     }
 }
 
-void writeParameters(const Bank& bank, TDbQuery& q)
-{
+void writeParameters(const Bank& bank, TDbQuery& q) {
     for (const BankParameter& p : bank.parameters)
         insertRow(q, QStringLiteral("INSERT INTO 系统参数(参数名,参数值) VALUES(?,?)"),
                   {p.key, p.value});
@@ -70,14 +67,14 @@ void writeParameters(const Bank& bank, TDbQuery& q)
 
 } // namespace
 
-void WriteBank(const Bank& bank, const QString& path, const DeploymentSettings& settings)
-{
+void WriteBank(const Bank& bank, const QString& path, const DeploymentSettings& settings) {
     const QString part = path + QStringLiteral(".part");
     QFile::remove(part);
     try {
         TDbConnection connection;
         connection.OpenImage(part, true, settings.restingHeader);
         Schema::Create(connection);
+        connection.StampPassword(settings.password);
         TDbQuery query(connection);
         connection.Execute(QStringLiteral("BEGIN"));
         writeCatalogues(bank, query);

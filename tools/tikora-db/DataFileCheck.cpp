@@ -24,18 +24,17 @@ const Relation Relations[] = {
      "SELECT 小题号 AS v FROM 小题 WHERE 所属编号 NOT IN (SELECT 编号 FROM 题目类别)"},
     {"小题 %1 的题目类型不存在于 类型说明",
      "SELECT 小题号 AS v FROM 小题 WHERE 题目类型 NOT IN (SELECT 题目类型 FROM 类型说明)"},
-    {"多题组 %1 缺少 大题 记录",
-     "SELECT 大题号 AS v FROM 小题 GROUP BY 大题号 HAVING count(*) > 1 "
-     "AND 大题号 NOT IN (SELECT 大题号 FROM 大题)"},
+    {"多题组 %1 缺少 大题 记录", "SELECT 大题号 AS v FROM 小题 GROUP BY 大题号 HAVING count(*) > 1 "
+                                 "AND 大题号 NOT IN (SELECT 大题号 FROM 大题)"},
     {"大题号 %1 不是组内任何一道小题的小题号",
      "SELECT DISTINCT 大题号 AS v FROM 小题 WHERE 大题号 NOT IN (SELECT 小题号 FROM 小题)"},
     {"答案选项 指向不存在的小题 %1",
      "SELECT 小题号 AS v FROM 答案选项 a WHERE NOT EXISTS (SELECT 1 FROM 小题 q "
      "WHERE q.小题号 = a.小题号 AND q.大题号 = a.大题号)"},
-    {"题目类别 %1 的父级编号不存在",
-     "SELECT 编号 AS v FROM 题目类别 WHERE 父级编号 <> 0 AND 父级编号 NOT IN (SELECT 编号 FROM 题目类别)"},
-    {"试题技巧 %1 的父级编号不存在",
-     "SELECT 编号 AS v FROM 试题技巧 WHERE 父级编号 <> 0 AND 父级编号 NOT IN (SELECT 编号 FROM 试题技巧)"},
+    {"题目类别 %1 的父级编号不存在", "SELECT 编号 AS v FROM 题目类别 WHERE 父级编号 <> 0 AND "
+                                     "父级编号 NOT IN (SELECT 编号 FROM 题目类别)"},
+    {"试题技巧 %1 的父级编号不存在", "SELECT 编号 AS v FROM 试题技巧 WHERE 父级编号 <> 0 AND "
+                                     "父级编号 NOT IN (SELECT 编号 FROM 试题技巧)"},
     {"技巧说明 指向不存在的技巧 %1",
      "SELECT 所属编号 AS v FROM 技巧说明 WHERE 所属编号 NOT IN (SELECT 编号 FROM 试题技巧)"},
     {"测试题目 指向不存在的测试 %1",
@@ -47,8 +46,7 @@ const Relation Relations[] = {
     {"小题 %1 的是否收藏不是 0 或 1", "SELECT 小题号 AS v FROM 小题 WHERE 是否收藏 NOT IN (0, 1)"},
 };
 
-QStringList column(TDbQuery& query, const QString& sql)
-{
+QStringList column(TDbQuery& query, const QString& sql) {
     query.Close();
     query.ClearSql();
     query.AddLine(sql);
@@ -60,8 +58,7 @@ QStringList column(TDbQuery& query, const QString& sql)
     return values;
 }
 
-QStringList missingTables(TDbQuery& query)
-{
+QStringList missingTables(TDbQuery& query) {
     const QStringList present =
         column(query, QStringLiteral("SELECT name AS v FROM sqlite_master WHERE type='table'"));
     QStringList problems;
@@ -71,8 +68,7 @@ QStringList missingTables(TDbQuery& query)
     return problems;
 }
 
-QStringList checkCatalogueTree(TDbQuery& query)
-{
+QStringList checkCatalogueTree(TDbQuery& query) {
     QHash<int, int> parents;
     query.Close();
     query.ClearSql();
@@ -98,8 +94,7 @@ QStringList checkCatalogueTree(TDbQuery& query)
     return problems;
 }
 
-QStringList checkParametersAndArticles(TDbQuery& query, const QString& articleFolder)
-{
+QStringList checkParametersAndArticles(TDbQuery& query, const QString& articleFolder) {
     QStringList problems;
     const QStringList keys = column(query, QStringLiteral("SELECT 参数名 AS v FROM 系统参数"));
     for (const QString& key : RequiredParameterKeys())
@@ -116,8 +111,7 @@ QStringList checkParametersAndArticles(TDbQuery& query, const QString& articleFo
 
 } // namespace
 
-QStringList CheckDataFile(TDbConnection& connection, const QString& articleFolder)
-{
+QStringList CheckDataFile(TDbConnection& connection, const QString& articleFolder) {
     TDbQuery query(connection);
     QStringList problems;
     const QStringList integrity =

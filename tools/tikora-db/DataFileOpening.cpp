@@ -6,8 +6,7 @@
 
 #include <QFileInfo>
 
-void OpenDataFile(TDbConnection& connection, const QString& path)
-{
+void OpenDataFile(TDbConnection& connection, const QString& path) {
     const DeploymentSettings settings =
         DeploymentSettings::ForFolder(QFileInfo(path).absolutePath());
     DataFileFormat::WriteHeaderBlock(path, settings.OpeningHeader());

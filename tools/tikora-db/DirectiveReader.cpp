@@ -6,8 +6,7 @@
 
 namespace {
 
-QString joinValue(QStringList lines)
-{
+QString joinValue(QStringList lines) {
     while (!lines.isEmpty() && lines.first().trimmed().isEmpty())
         lines.removeFirst();
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
@@ -18,8 +17,7 @@ QString joinValue(QStringList lines)
 } // namespace
 
 std::vector<Directive> ReadDirectives(const QString& path, const QString& shownName,
-                                      BankErrors& errors)
-{
+                                      BankErrors& errors) {
     std::vector<Directive> directives;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -59,7 +57,8 @@ std::vector<Directive> ReadDirectives(const QString& path, const QString& shownN
             line.remove(0, 1);
         if (directives.empty()) {
             if (!line.trimmed().isEmpty())
-                errors << QStringLiteral("%1:%2: 第一个指令之前不能有文字").arg(shownName).arg(i + 1);
+                errors
+                    << QStringLiteral("%1:%2: 第一个指令之前不能有文字").arg(shownName).arg(i + 1);
             continue;
         }
         pending << line;

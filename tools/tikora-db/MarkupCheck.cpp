@@ -6,8 +6,7 @@
 
 namespace {
 
-const QSet<QString>& allowedTags()
-{
+const QSet<QString>& allowedTags() {
     static const QSet<QString> tags = {
         QStringLiteral("pre"),   QStringLiteral("code"),  QStringLiteral("br"),
         QStringLiteral("p"),     QStringLiteral("b"),     QStringLiteral("strong"),
@@ -22,8 +21,7 @@ const QSet<QString>& allowedTags()
 
 } // namespace
 
-QString CheckMarkup(const QString& html)
-{
+QString CheckMarkup(const QString& html) {
     static const QRegularExpression tag(QStringLiteral(R"(<(/?)([A-Za-z][A-Za-z0-9]*)([^<>]*)>)"));
     QStringList open;
     qsizetype at = 0;
@@ -37,9 +35,11 @@ QString CheckMarkup(const QString& html)
             return QStringLiteral("未转义的“<”（程序文字中请写作 &lt;）：%1").arg(html.mid(lt, 20));
         const QString name = m.captured(2).toLower();
         if (!allowedTags().contains(name))
-            return QStringLiteral("不允许的标记 <%1>（若是程序文字请写作 &lt;%1&gt;）").arg(m.captured(2));
+            return QStringLiteral("不允许的标记 <%1>（若是程序文字请写作 &lt;%1&gt;）")
+                .arg(m.captured(2));
         const bool closing = !m.captured(1).isEmpty();
-        const bool selfClosing = name == QStringLiteral("br") || m.captured(3).endsWith(QLatin1Char('/'));
+        const bool selfClosing =
+            name == QStringLiteral("br") || m.captured(3).endsWith(QLatin1Char('/'));
         if (closing) {
             if (open.isEmpty() || open.last() != name)
                 return QStringLiteral("标记 </%1> 没有对应的开始标记").arg(name);

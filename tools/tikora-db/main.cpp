@@ -21,10 +21,11 @@
 
 namespace {
 
-void print(FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
+void print(FILE* stream, const QString& text) {
+    std::fputs(text.toUtf8().constData(), stream);
+}
 
-int usage()
-{
+int usage() {
     print(stderr, QStringLiteral("用法：\n"
                                  "  tikora-db build BANK_DIR OUT.db [--css CSS_DIR]\n"
                                  "  tikora-db sql DATA.db \"STATEMENT\"\n"
@@ -32,8 +33,7 @@ int usage()
     return 2;
 }
 
-int build(const QStringList& args)
-{
+int build(const QStringList& args) {
     const QString bankDir = args[0];
     const QString out = args[1];
     QString cssDir = QDir(bankDir).filePath(QStringLiteral("../css"));
@@ -59,16 +59,14 @@ int build(const QStringList& args)
     return 0;
 }
 
-bool returnsRows(const QString& sql)
-{
+bool returnsRows(const QString& sql) {
     static const QRegularExpression rowStatement(
         QStringLiteral("^\\s*(SELECT|WITH|PRAGMA|VALUES)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     return rowStatement.match(sql).hasMatch();
 }
 
-int runSql(const QString& path, const QString& sql)
-{
+int runSql(const QString& path, const QString& sql) {
     TDbConnection connection;
     OpenDataFile(connection, path);
     TDbQuery query(connection);
@@ -89,8 +87,7 @@ int runSql(const QString& path, const QString& sql)
     return 0;
 }
 
-int check(const QString& path)
-{
+int check(const QString& path) {
     TDbConnection connection;
     OpenDataFile(connection, path);
     const QString articles = QFileInfo(path).absoluteDir().filePath(QStringLiteral("css/文章"));
@@ -105,8 +102,7 @@ int check(const QString& path)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty())

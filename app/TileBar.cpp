@@ -1,0 +1,77 @@
+#include "TileBar.h"
+
+#include "Pictures.h"
+#include "TileImage.h"
+
+#include <QLabel>
+
+TTileBar::TTileBar(QWidget* parent)
+    : QWidget(parent) {
+    setFixedHeight(TileHeight);
+    const QSize size(TileWidth, TileHeight);
+    const char* const states[] = {"normal", "hover", "selected"};
+    for (int s = 0; s < 3; ++s)
+        for (int i = 0; i < TileCount; ++i)
+            pictures_[s][i] = LoadPicture(
+                QStringLiteral("tile-%1-%2.png").arg(i).arg(QLatin1String(states[s])), size);
+
+    image3_ = new QLabel(this);
+    image3_->setScaledContents(true);
+    image3_->setPixmap(
+        LoadPicture(QStringLiteral("tilebar-background.png"), QSize(64, TileHeight)));
+
+    // Tiles overlap by one pixel: lefts 0, 66, 132, ... 594.
+    int x = 0;
+    for (int i = 0; i < TileCount; ++i) {
+        auto* tile = new TTileImage(i, this);
+        tile->setGeometry(x, 0, TileWidth, TileHeight);
+        tile->setPixmap(pictures_[Normal][i]);
+        connect(tile, &TTileImage::mouseMoved, this, &TTileBar::ActMouseMoveExecute);
+        connect(tile, &TTileImage::mouseLeft, this, &TTileBar::ActMouseLeaveExecute);
+        connect(tile, &TTileImage::clicked, this, &TTileBar::ActClickExecute);
+        tiles_.push_back(tile);
+        shown_.push_back(Normal);
+        x += tile->width() - 1;
+    }
+    show(tiles_[0], Selected);
+}
+
+void TTileBar::resizeEvent(QResizeEvent* event) {
+    image3_->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
+int TTileBar::PictureOf(int index) const {
+    return shown_[size_t(index)];
+}
+
+void TTileBar::show(TTileImage* tile, Picture picture) {
+    shown_[size_t(tile->Tag)] = picture;
+    tile->setPixmap(pictures_[picture][tile->Tag]);
+    tile->repaint();
+}
+
+void TTileBar::ActMouseMoveExecute(TTileImage* sender) {
+    if (TileHot || TileClicked)
+        return;
+    show(sender, Hover);
+    TileHot = true;
+}
+
+void TTileBar::ActMouseLeaveExecute(TTileImage* sender) {
+    if (TileHot && !TileClicked)
+        show(sender, sender->Tag == SelectedTile ? Selected : Normal);
+    TileHot = false;
+    TileClicked = false;
+}
+
+void TTileBar::ActClickExecute(TTileImage* sender) {
+    if (sender->Tag != SelectedTile) {
+        show(tiles_[size_t(SelectedTile)], Normal);
+        show(sender, Selected);
+        SelectedTile = sender->Tag;
+        TileClicked = true;
+    }
+    if (sender->Tag >= 0 && sender->Tag < TileCount)
+        emit commandRequested(sender->Tag);
+}

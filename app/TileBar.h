@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+class TTileImage;
+
+// The bar of ten picture tiles across the top of the main window. A tile shows
+// its hover picture under the mouse and its selected picture while it is the
+// chosen one; a click chooses it and asks for its command.
+class TTileBar final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int TileCount = 10;
+    static constexpr int TileWidth = 67;
+    static constexpr int TileHeight = 75;
+
+    explicit TTileBar(QWidget* parent);
+
+    void ActMouseMoveExecute(TTileImage* sender);
+    void ActMouseLeaveExecute(TTileImage* sender);
+    void ActClickExecute(TTileImage* sender);
+
+    TTileImage* Tile(int index) const { return tiles_[size_t(index)]; }
+    // Which picture a tile shows: 0 normal, 1 hover, 2 selected.
+    int PictureOf(int index) const;
+
+    int SelectedTile = 0;
+    bool TileHot = false;
+    bool TileClicked = false;
+
+signals:
+    // A tile was clicked; `tag` names the command to run.
+    void commandRequested(int tag);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    enum Picture { Normal, Hover, Selected };
+    void show(TTileImage* tile, Picture picture);
+
+    QLabel* image3_; // the bar's background, stretched
+    std::vector<TTileImage*> tiles_;
+    std::vector<Picture> shown_;
+    QPixmap pictures_[3][TileCount]; // ImageList1, ImageList2, ImageList3
+};

@@ -1,0 +1,18 @@
+#include "ErrorReport.h"
+#include "MainWindow.h"
+#include "Translations.h"
+
+#include <QIcon>
+
+int main(int argc, char** argv) {
+    TikoraApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tikora"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/tikora.png")));
+    LoadChineseTranslations(app);
+
+    TFrmMain window;
+    if (!window.FormCreate())
+        return 1;
+    window.showMaximized();
+    return app.exec();
+}

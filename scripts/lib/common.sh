@@ -1,0 +1,36 @@
+# Shared by scripts/run and scripts/test: installs what the build needs, then
+# configures and builds into build/.
+
+TIKORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+TIKORA_BUILD="$TIKORA_ROOT/build"
+
+# Debian packages: compiler and build tools, Qt 6 with WebEngine, SQLite, the
+# Chinese font and Qt's Chinese translations, GoogleTest.
+TIKORA_PACKAGES=(
+    cmake g++ make pkg-config
+    qt6-base-dev qt6-webengine-dev qt6-translations-l10n libqt6opengl6-dev
+    libsqlite3-dev libgl-dev fonts-noto-cjk libgtest-dev
+)
+
+tikora_install_packages() {
+    local missing=() pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Please install as root: ${missing[*]}" >&2; exit 1; }
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+tikora_build() {
+    cmake -S "$TIKORA_ROOT" -B "$TIKORA_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$TIKORA_BUILD" --parallel "$(nproc)"
+}

@@ -1,0 +1,199 @@
+// Start-up: the header exchange around the connection, the open-failure path,
+// the parameters and the caption; the close question at the end of the run.
+
+#include "ApplicationEnd.h"
+#include "DataFileFormat.h"
+#include "DataFileOpening.h"
+#include "DataModule.h"
+#include "DeploymentSettings.h"
+#include "Global.h"
+#include "MainWindow.h"
+#include "ScriptedUi.h"
+#include "TestBank.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+const QString OpenFailure = QStringLiteral("打开数据库出现严重的错误，程序将中止！");
+
+void execute(const QString& dataFile, const QString& sql) {
+    TDbConnection connection;
+    OpenDataFile(connection, dataFile);
+    connection.Execute(sql);
+}
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override { SetProgramFolder(folder.Path()); }
+    void TearDown() override {
+        delete DataModule1;
+        DataModule1 = nullptr;
+    }
+
+    QByteArray block() const { return DataFileFormat::ReadHeaderBlock(folder.DataFile()); }
+
+    TestProgramFolder folder;
+    ScriptedUi ui;
+};
+
+} // namespace
+
+TEST_F(Startup, OpensTheDataFileAndLeavesItAtRest) {
+    WriteAll(folder.File(QStringLiteral("temp.db")), "left over from an earlier run");
+    TFrmMain window;
+    ASSERT_TRUE(window.FormCreate());
+    EXPECT_TRUE(ui.Shown().isEmpty()) << ui.Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(ApplicationEndRequested());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("测试题库 标题"));
+    EXPECT_EQ(block(), DeploymentSettings::Defaults().restingHeader);
+    EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("temp.db"))));
+    EXPECT_TRUE(DataModule1->ADOConnection1.Connected());
+    EXPECT_FALSE(PaperShown);
+    EXPECT_EQ(UIFontName, QStringLiteral("宋体"));
+    EXPECT_EQ(UIBackColor, QStringLiteral("#C8EDCC"));
+    EXPECT_EQ(UILineSpacing, QStringLiteral("140"));
+}
+
+struct FailedStart {
+    const char* name;
+    std::function<void(const TestProgramFolder&)> make;
+    QString message;
+};
+
+class StartupFailure : public Startup, public ::testing::WithParamInterface<FailedStart> {};
+
+// Whatever is wrong with the data file, the user is told once, the program
+// ends, and the file keeps every byte it had.
+TEST_P(StartupFailure, ShowsTheMessageEndsAndKeepsTheFile) {
+    const QString path = folder.DataFile();
+    GetParam().make(folder);
+    const bool existed = QFile::exists(path);
+    QByteArray before = ReadAll(path);
+
+    TFrmMain window;
+    EXPECT_FALSE(window.FormCreate());
+    EXPECT_EQ(ui.Texts(), QStringList{GetParam().message});
+    ASSERT_EQ(ui.Shown().size(), 1);
+    EXPECT_EQ(ui.Shown()[0].caption, QStringLiteral("错误"));
+    EXPECT_EQ(ui.Shown()[0].icon, MsgIcon::Error);
+    EXPECT_TRUE(ApplicationEndRequested());
+    EXPECT_FALSE(DataModule1 && DataModule1->ADOConnection1.Connected());
+    EXPECT_EQ(QFile::exists(path), existed);
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("temp.db"))));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StartupFailure,
+    ::testing::Values(
+        FailedStart{"Missing", [](auto& f) { QFile::remove(f.DataFile()); }, OpenFailure},
+        FailedStart{"Empty", [](auto& f) { WriteAll(f.DataFile(), {}); }, OpenFailure},
+        FailedStart{"Truncated",
+                    [](auto& f) { WriteAll(f.DataFile(), ReadAll(f.DataFile()).left(5000)); },
+                    OpenFailure},
+        FailedStart{"Garbage", [](auto& f) { WriteAll(f.DataFile(), QByteArray(9000, '\x5a')); },
+                    OpenFailure},
+        FailedStart{"PlainSqlite",
+                    [](auto& f) {
+                        QFile::remove(f.DataFile());
+                        sqlite3* db = nullptr;
+                        sqlite3_open(QFile::encodeName(f.DataFile()).constData(), &db);
+                        sqlite3_exec(db, "CREATE TABLE x(y)", nullptr, nullptr, nullptr);
+                        sqlite3_close(db);
+                    },
+                    OpenFailure},
+        FailedStart{"WrongPassword",
+                    [](auto& f) {
+                        WriteAll(f.File(QStringLiteral("tikora.ini")),
+                                 "[database]\npassword=notthepassword\n");
+                    },
+                    OpenFailure},
+        FailedStart{"ReadOnly",
+                    [](auto& f) { QFile::setPermissions(f.DataFile(), QFile::ReadOwner); },
+                    QStringLiteral("数据文件 TIKO.db 是只读的，程序无法打开它。"
+                                   "请取消该文件的只读属性后重新启动程序。")},
+        FailedStart{"NoCssFolder",
+                    [](auto& f) { QDir(f.File(QStringLiteral("css"))).removeRecursively(); },
+                    QStringLiteral("程序文件夹中缺少 css 文件夹，试题无法显示。请重新安装程序。")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Startup, TheResultingHeaderIsRestingAfterAFailedConnection) {
+    // The block holds garbage, so connecting fails; afterwards it rests again.
+    DataFileFormat::WriteHeaderBlock(folder.DataFile(), QByteArray(40, '\x11'));
+    DeploymentSettings bad = DeploymentSettings::Defaults();
+    WriteAll(folder.File(QStringLiteral("tikora.ini")), "[database]\npassword=otherpassword1\n");
+    TFrmMain window;
+    EXPECT_FALSE(window.FormCreate());
+    EXPECT_EQ(ui.Texts(), QStringList{OpenFailure});
+    EXPECT_EQ(block(), bad.restingHeader);
+}
+
+TEST_F(Startup, ABrandMismatchIsReportedAndEndsTheProgramAfterStartUp) {
+    const QList<std::pair<QString, bool>> brands = {{QStringLiteral("TikoraBank"), false},
+                                                    {QStringLiteral("tikorabank"), true},
+                                                    {QStringLiteral("TikoraBank "), true},
+                                                    {QStringLiteral("OtherBrand"), true}};
+    for (const auto& [brand, mismatch] : brands) {
+        execute(
+            folder.DataFile(),
+            QStringLiteral("UPDATE 系统参数 SET 参数值='%1' WHERE 参数名='软件品牌'").arg(brand));
+        ScriptedUi local;
+        TFrmMain window;
+        EXPECT_TRUE(window.FormCreate());
+        // The load goes on: the caption is set even when the program is to end.
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("测试题库 标题"));
+        EXPECT_EQ(ApplicationEndRequested(), mismatch) << brand.toStdString();
+        if (mismatch) {
+            ASSERT_EQ(local.Shown().size(), 1);
+            EXPECT_EQ(
+                local.Shown()[0].text,
+                QStringLiteral(" 程序版本错误！请联系Tikora 开发组（support@tikora.cn）解决。 "));
+            EXPECT_EQ(local.Shown()[0].caption, QStringLiteral("版本错误"));
+            EXPECT_EQ(local.Shown()[0].icon, MsgIcon::Information);
+        } else {
+            EXPECT_TRUE(local.Shown().isEmpty());
+        }
+        delete DataModule1;
+        DataModule1 = nullptr;
+    }
+}
+
+TEST_F(Startup, AMissingParameterGivesAnEmptySettingSilently) {
+    execute(folder.DataFile(), QStringLiteral("DELETE FROM 系统参数 WHERE 参数名='行间距'"));
+    TFrmMain window;
+    ASSERT_TRUE(window.FormCreate());
+    EXPECT_EQ(UILineSpacing, QString());
+    EXPECT_TRUE(ui.Shown().isEmpty());
+}
+
+TEST_F(Startup, TheCloseQuestionDecidesAndRemovesOnlyTheQuestionPage) {
+    TFrmMain window;
+    ASSERT_TRUE(window.FormCreate());
+    const QString page = folder.File(QStringLiteral("css/Question.html"));
+    const QString style = folder.File(QStringLiteral("css/Main.css"));
+    WriteAll(page, "<html></html>");
+
+    ui.Answer(MsgResult::No);
+    QCloseEvent refused;
+    QApplication::sendEvent(&window, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+    EXPECT_TRUE(QFile::exists(page));
+
+    ui.Answer(MsgResult::Yes);
+    QCloseEvent accepted;
+    QApplication::sendEvent(&window, &accepted);
+    EXPECT_TRUE(accepted.isAccepted());
+    EXPECT_FALSE(QFile::exists(page));
+    EXPECT_TRUE(QFile::exists(style));
+    ASSERT_EQ(ui.Shown().size(), 2);
+    EXPECT_EQ(ui.Shown()[0].text, QStringLiteral("是否要退出系统？(Y/N)"));
+    EXPECT_EQ(ui.Shown()[0].caption, QStringLiteral("询问"));
+    EXPECT_EQ(ui.Shown()[0].buttons, MsgButtons::YesNo);
+}

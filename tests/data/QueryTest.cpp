@@ -1,0 +1,121 @@
+// The query objects: statement text as lines, bound values, rows held in memory.
+
+#include "DataError.h"
+#include "DataFileOpening.h"
+#include "DataModule.h"
+#include "StatementText.h"
+#include "TestBank.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Query : public ::testing::Test {
+protected:
+    void SetUp() override { OpenDataFile(module.ADOConnection1, folder.DataFile()); }
+
+    void run(TDbQuery& query, const QStringList& lines) {
+        query.Close();
+        query.ClearSql();
+        for (const QString& line : lines)
+            query.AddLine(line);
+        query.Open();
+    }
+
+    TestProgramFolder folder;
+    TDataModule1 module;
+};
+
+} // namespace
+
+TEST_F(Query, LinesAreJoinedAndRowsWalkedByName) {
+    TDbQuery& q = module.ADOQuery1;
+    run(q, {QStringLiteral("SELECT * FROM 小题 "), QStringLiteral("WHERE 所属编号=11"),
+            QStringLiteral(" ORDER BY 小题号")});
+    ASSERT_EQ(q.RecordCount(), 5);
+    QList<int> numbers;
+    for (; !q.Eof(); q.Next())
+        numbers << q.FieldAsInteger(QStringLiteral("小题号"));
+    EXPECT_EQ(numbers, (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_THROW(q.FieldAsString(QStringLiteral("小题号")), DbError); // past the end
+}
+
+TEST_F(Query, ReadsTextIntegerRealAndNull) {
+    TDbQuery& q = module.ADOQuery2;
+    run(q, {QStringLiteral("SELECT 分数, NULL AS 空, '12' AS 文本 FROM 类型说明 WHERE 题目类型="),
+            StatementText::Quoted(QStringLiteral("主观题"))});
+    ASSERT_FALSE(q.Eof());
+    EXPECT_DOUBLE_EQ(q.FieldAsFloat(QStringLiteral("分数")), 5.0);
+    EXPECT_EQ(q.FieldAsString(QStringLiteral("分数")), QStringLiteral("5"));
+    EXPECT_EQ(q.FieldAsString(QStringLiteral("空")), QString());
+    EXPECT_EQ(q.FieldAsInteger(QStringLiteral("空")), 0);
+    EXPECT_DOUBLE_EQ(q.FieldAsFloat(QStringLiteral("空")), 0.0);
+    EXPECT_EQ(q.FieldAsInteger(QStringLiteral("文本")), 12);
+    EXPECT_THROW(q.FieldAsString(QStringLiteral("没有这一列")), DbError);
+}
+
+// Bound text is a value, never statement text: quotes, % and _ stay literal.
+TEST_F(Query, BoundTextKeepsApostrophePercentAndUnderscore) {
+    TDbQuery& q = module.ADOQuery2;
+    const QString text = QStringLiteral("O'Neil 100%_完成");
+    q.ClearSql();
+    q.AddLine(QStringLiteral("UPDATE 系统参数 SET 参数值=:value WHERE 参数名=:key"));
+    q.Bind(QStringLiteral(":value"), text);
+    q.Bind(QStringLiteral(":key"), QStringLiteral("软件标题"));
+    q.ExecSQL();
+    run(q, {QStringLiteral("SELECT 参数值 FROM 系统参数 WHERE 参数名='软件标题'")});
+    EXPECT_EQ(q.FieldAsString(QStringLiteral("参数值")), text);
+
+    // A LIKE pattern built around a bound text: the user's % and _ match only themselves
+    // ("_" is in two questions: one has a blank of underscores).
+    const QList<std::pair<QString, int>> searches = {
+        {QStringLiteral("100%"), 1}, {QStringLiteral("e_"), 1},  {QStringLiteral("%"), 1},
+        {QStringLiteral("_"), 2},    {QStringLiteral("I'm"), 1}, {QStringLiteral("0%s"), 0}};
+    for (const auto& [needle, expected] : searches) {
+        q.Close();
+        q.ClearSql();
+        q.AddLine(QStringLiteral("SELECT 小题号 FROM 小题 WHERE 题目内容 LIKE '%' || ? || '%' "
+                                 "ESCAPE '\\'"));
+        QString escaped = needle;
+        escaped.replace(QStringLiteral("\\"), QStringLiteral("\\\\"))
+            .replace(QStringLiteral("%"), QStringLiteral("\\%"))
+            .replace(QStringLiteral("_"), QStringLiteral("\\_"));
+        q.Bind(1, escaped);
+        q.Open();
+        EXPECT_EQ(q.RecordCount(), expected) << needle.toStdString();
+    }
+}
+
+TEST_F(Query, StatementTextPiecesFromTheProgramsOwnValues) {
+    EXPECT_EQ(StatementText::InList({3, 1, 20}), QStringLiteral("IN(3,1,20)"));
+    EXPECT_THROW(StatementText::InList({}), DbError);
+    EXPECT_EQ(StatementText::Quoted(QStringLiteral("a'b")), QStringLiteral("'a''b'"));
+    EXPECT_EQ(StatementText::Real(2.5), QStringLiteral("2.5"));
+    const QDateTime t(QDate(2011, 8, 17), QTime(14, 5, 3));
+    EXPECT_EQ(StatementText::TimeText(t), QStringLiteral("2011-08-17 14:05:03"));
+
+    // A colon inside a literal is not taken for a parameter.
+    TDbQuery& q = module.ADOQuery2;
+    run(q, {QStringLiteral("SELECT * FROM 测试结果 WHERE 测试时间=") +
+            StatementText::Quoted(StatementText::TimeText(t))});
+    EXPECT_EQ(q.RecordCount(), 0);
+}
+
+TEST_F(Query, EngineErrorsCarryTheEnginesMessage) {
+    TDbQuery& q = module.ADOQuery2;
+    q.ClearSql();
+    q.AddLine(QStringLiteral("SELECT * FROM 不存在的表"));
+    try {
+        q.Open();
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_NE(QString::fromUtf8(e.what()).indexOf(QStringLiteral("不存在的表")), -1);
+    }
+    EXPECT_FALSE(q.Active());
+    // An IN list from the program's numbers runs; the insert's row id is reported.
+    q.ClearSql();
+    q.AddLine(QStringLiteral("INSERT INTO 测试结果(试题数,答对,总分,得分,正确率,测试时间) "));
+    q.AddLine(QStringLiteral("VALUES(2,1,3,1,0.333,'2011-08-17 14:05:03')"));
+    q.ExecSQL();
+    EXPECT_GT(q.LastInsertId(), 0);
+}

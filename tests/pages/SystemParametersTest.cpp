@@ -1,0 +1,37 @@
+// Loading the parameters reads every key in order and leaves the query closed.
+
+#include "SystemParameters.h"
+#include "DataFileOpening.h"
+#include "DataModule.h"
+#include "Global.h"
+#include "ScriptedUi.h"
+#include "TestBank.h"
+
+#include <gtest/gtest.h>
+
+TEST(SystemParameters, ReadsEveryKeyIntoItsSetting) {
+    TestProgramFolder folder;
+    TDataModule1 module;
+    OpenDataFile(module.ADOConnection1, folder.DataFile());
+    module.ADOConnection1.Execute(
+        QStringLiteral("UPDATE 系统参数 SET 参数值='#12ab34' WHERE 参数名='颜色'"));
+    TDataModule1* saved = DataModule1;
+    DataModule1 = &module;
+    ScriptedUi ui;
+    LoadSystemParameters();
+    DataModule1 = saved;
+
+    const QList<std::pair<QString, QString>> settings = {
+        {UIFontName, QStringLiteral("宋体")},
+        {UIFontSize, QStringLiteral("14px")},
+        {UIToolbarFontSize, QStringLiteral("12px")},
+        {UIFontColor, QStringLiteral("#12ab34")},
+        {UIBackColor, QStringLiteral("#C8EDCC")},
+        {UILineSpacing, QStringLiteral("140")},
+        {SoftwareBrand, QStringLiteral("TikoraBank")},
+        {SoftwareTitle, QStringLiteral("测试题库 标题")}};
+    for (const auto& [actual, expected] : settings)
+        EXPECT_EQ(actual, expected);
+    EXPECT_FALSE(module.ADOQuery2.Active());
+    EXPECT_TRUE(ui.Shown().isEmpty());
+}
