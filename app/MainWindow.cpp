@@ -1,25 +1,26 @@
 #include "MainWindow.h"
 
 #include "ApplicationEnd.h"
+#include "BrowserHost.h"
 #include "DataError.h"
 #include "DataModule.h"
 #include "DeploymentSettings.h"
 #include "EncryptionMDB.h"
+#include "ExternalContainer.h"
 #include "Global.h"
 #include "MessageBox.h"
 #include "SystemParameters.h"
-#include "TileBar.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QVBoxLayout>
 
 TFrmMain::TFrmMain(QWidget* parent)
     : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Tikora"));
-    QFont base(QStringLiteral("宋体"));
+    QFont base = font();
+    base.setFamilies(
+        {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Sans CJK SC")});
     base.setPixelSize(14);
     setFont(base);
 }
@@ -62,8 +63,11 @@ bool TFrmMain::openDataFile() {
 }
 
 bool TFrmMain::FormCreate() {
-    PaperShown = false;
     const QString folder = ProgramFolder();
+    buildLayout();
+    WebBrowser1->RestrictToFolder(folder);
+    f = std::make_unique<TExternalContainer>(WebBrowser1, folder + QStringLiteral("css"));
+    PaperShown = false;
     if (!QFileInfo(folder + QStringLiteral("css")).isDir()) {
         ShowMessage(QStringLiteral("程序文件夹中缺少 css 文件夹，试题无法显示。请重新安装程序。"),
                     QStringLiteral("错误"), MsgIcon::Error);
@@ -79,20 +83,9 @@ bool TFrmMain::FormCreate() {
     }
     LoadSystemParameters();
     setWindowTitle(SoftwareTitle);
-
-    panel1_ = new QWidget(this);
-    auto* layout = new QVBoxLayout(panel1_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    tileBar_ = new TTileBar(panel1_);
-    connect(tileBar_, &TTileBar::commandRequested, this, &TFrmMain::runTileCommand);
-    layout->addWidget(tileBar_);
-    layout->addStretch(1);
-    setCentralWidget(panel1_);
+    ActShiTiKuExecute();
     return true;
 }
-
-void TFrmMain::runTileCommand(int) {}
 
 bool TFrmMain::FormCloseQuery() {
     if (ShowMessage(QStringLiteral("是否要退出系统？(Y/N)"), QStringLiteral("询问"),
@@ -107,4 +100,19 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
+}
+
+void TFrmMain::runTileCommand(int tag) {
+    switch (tag) {
+    case 0:
+        ActShiTiKuExecute();
+        break;
+    case 8:
+    case 9:
+        ActShiTiJiQiaoExecute();
+        break;
+    default:
+        // The other tiles open dialogs that are not part of this build yet.
+        break;
+    }
 }

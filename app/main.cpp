@@ -1,3 +1,4 @@
+#include "ApplicationEnd.h"
 #include "ErrorReport.h"
 #include "MainWindow.h"
 #include "Translations.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     TFrmMain window;
     if (!window.FormCreate())
         return 1;
+    if (ApplicationEndRequested())
+        return 0;
     window.showMaximized();
     return app.exec();
 }

@@ -8,7 +8,5 @@
 class BrowserError final : public std::runtime_error {
 public:
     explicit BrowserError(const QString& message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
+        : std::runtime_error(message.toStdString()) {}
 };

@@ -1,28 +1,38 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
+#include <functional>
 
 class QWebEngineView;
 class QWidget;
 class QVBoxLayout;
+class TBrowserPage;
 
 // One embedded browser and the operations the program needs of it, each
 // synchronous from the caller's view: it returns when the browser is done.
-// Local files only: the host follows no link that leaves the program folder
-// and loads nothing from the network.
+// Local files only: the host follows no link that leaves the machine and loads
+// nothing from the network.
+//
+// Every wait runs a local event loop that excludes user input and ends after a
+// bounded time; a late answer of the browser finds the wait gone and is dropped.
+// While page script waits for the `external` handler the page is frozen: the
+// operations that wait on the page raise BrowserError when called from there.
 class TBrowserHost final : public QObject {
     Q_OBJECT
 public:
-    // The browser fills `place` (a widget with no layout of its own yet).
+    // The browser fills `place` (a widget with no layout of its own yet); the
+    // host is a child of `place` and is freed with it unless deleted earlier.
     explicit TBrowserHost(QWidget* place);
     ~TBrowserHost() override;
 
-    QWebEngineView* View() const { return view_; }
+    QWebEngineView* View() const;
 
     // Shows a local file (an absolute path) or "about:blank" and returns when the
     // page has loaded and its script is ready. Raises BrowserError when it fails.
@@ -41,33 +51,57 @@ public:
     // The ticked state of many elements in one call, in the order asked.
     QList<bool> CheckedStates(const QStringList& idsOrNames);
     // Sets the colour of the element's inline style to a colour name (e.g. "red").
+    // Raises BrowserError when there is no such element.
     void SetColor(const QString& idOrName, const QString& colorName);
 
-    // Appends one line and a line break to the current (blank) document.
+    // Appends one line and a line break to the current (blank) document. The
+    // first line after a page has loaded opens the document anew; the lines
+    // that follow are added to it.
     void WriteLine(const QString& text);
 
-    // Shows the print preview of the current page; the user prints from it.
+    // Shows the print preview of the current page (300 dpi) through RunModal; the
+    // user prints from it. Raises BrowserError when the page could not be printed.
     void PrintPreview(QWidget* parent);
 
-    // Discards the browser and creates a new one in the same place.
+    // Discards the browser and creates a new one in the same place; the new one
+    // shows "about:blank" and keeps `external` if it was installed.
     void Replace();
 
-    // Installs `external` into every page loaded from `folder` (absolute path).
-    // The handler receives the text passed to external.DoSeaarchData and
-    // returns the text the page gets back.
+    // Installs `external` into every page loaded from `folder` (absolute path)
+    // or its subfolders from the next navigation on. The handler receives the
+    // text passed to external.DoSeaarchData and returns the text the page gets
+    // back; an exception in it gives the page "Error".
     using BridgeHandler = std::function<QString(const QString&)>;
     void InstallExternal(const QString& folder, BridgeHandler handler);
+    // Takes `external` away from the pages loaded from now on.
+    void RemoveExternal();
+
+    // Shows no local file outside `folder` (absolute path): a link in a page that
+    // leads elsewhere is not followed.
+    void RestrictToFolder(const QString& folder);
 
 signals:
     // A page finished loading (also after a navigation the page started itself).
     void loaded();
+    // A link or a request that was refused because it would leave the machine.
+    void refused(const QUrl& url);
 
 private:
     void createView();
+    TBrowserPage& page();
+    void requireResponsivePage() const;
+    void ensureDocument();
+    void load(const QUrl& url);
+    QVariant evaluate(const QString& script);
+    QVariant evaluateOnElements(const QString& body, const QStringList& keys,
+                                const QString& extra = QString());
 
     QWidget* place_;
     QVBoxLayout* layout_;
     QPointer<QWebEngineView> view_;
+    QPointer<TBrowserPage> page_;
+    bool hasDocument_ = false;
+    QString allowedFolder_;
     QString bridgeFolder_;
     BridgeHandler bridgeHandler_;
 };

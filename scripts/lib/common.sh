@@ -9,7 +9,7 @@ TIKORA_BUILD="$TIKORA_ROOT/build"
 TIKORA_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-webengine-dev qt6-translations-l10n libqt6opengl6-dev
-    libsqlite3-dev libgl-dev fonts-noto-cjk libgtest-dev
+    libsqlite3-dev libgl-dev fonts-noto-cjk libgtest-dev libbenchmark-dev
 )
 
 tikora_install_packages() {

@@ -54,7 +54,7 @@ TEST_F(Startup, OpensTheDataFileAndLeavesItAtRest) {
     EXPECT_EQ(block(), DeploymentSettings::Defaults().restingHeader);
     EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("temp.db"))));
     EXPECT_TRUE(DataModule1->ADOConnection1.Connected());
-    EXPECT_FALSE(PaperShown);
+    EXPECT_TRUE(PaperShown); // start-up ends on the first paper
     EXPECT_EQ(UIFontName, QStringLiteral("宋体"));
     EXPECT_EQ(UIBackColor, QStringLiteral("#C8EDCC"));
     EXPECT_EQ(UILineSpacing, QStringLiteral("140"));

@@ -1,0 +1,60 @@
+// The answer-sheet commands: they act on the paper shown in the browser.
+
+#include "AnswerToolbar.h"
+#include "BrowserHost.h"
+#include "Global.h"
+#include "MainWindow.h"
+#include "MessageBox.h"
+#include "PictureButton.h"
+
+bool TFrmMain::paperGuard() {
+    if (PaperShown)
+        return true;
+    ShowMessage(QStringLiteral("请先选择试卷！"), QStringLiteral("未选择试卷"),
+                MsgIcon::Information);
+    return false;
+}
+
+void TFrmMain::runPageFunction(const QString& statement) {
+    WebBrowser1->RunScript(statement);
+}
+
+void TFrmMain::ToolButton1Click() {
+    if (!paperGuard())
+        return;
+    TPictureButton* button = CoolBar1->ToolButton1;
+    button->Tag = button->Tag == 0 ? 1 : 0;
+    button->SetPicture(button->Tag == 1 ? QStringLiteral("tb-hideanswers")
+                                        : QStringLiteral("tb-showanswers"));
+    runPageFunction(QStringLiteral("showAllAnswer(%1)").arg(button->Tag));
+}
+
+void TFrmMain::ToolButton2Click() {
+    runPageFunction(QStringLiteral("changeFont(1)"));
+}
+
+void TFrmMain::ToolButton3Click() {
+    runPageFunction(QStringLiteral("changeFont(0)"));
+}
+
+void TFrmMain::ToolButton5Click() {
+    if (!paperGuard())
+        return;
+    if (ShowMessage(QStringLiteral("重新答题会清空当前的回答,继续吗?"), QStringLiteral("重新答题"),
+                    MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes)
+        runPageFunction(QStringLiteral("answerAgain()"));
+}
+
+void TFrmMain::ToolButton7Click() {
+    WebBrowser1->PrintPreview(this);
+}
+
+void TFrmMain::ToolButton9Click() {
+    TPictureButton* button = CoolBar1->ToolButton9;
+    const bool full = button->Tag == 0;
+    button->Tag = full ? 1 : 0;
+    button->SetPicture(full ? QStringLiteral("tb-exitfullscreen")
+                            : QStringLiteral("tb-fullscreen"));
+    Panel1->setVisible(!full);
+    Panel6->setVisible(!full);
+}

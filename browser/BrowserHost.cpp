@@ -1,0 +1,359 @@
+#include "BrowserHost.h"
+
+#include "BrowserError.h"
+#include "BrowserPage.h"
+#include "ModalRunner.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <memory>
+
+namespace {
+
+// Bounds of the waits: generous, only there so that a browser that never
+// answers cannot hang the program.
+constexpr int LoadTimeoutMs = 60000;
+constexpr int ScriptTimeoutMs = 30000;
+constexpr int PrintTimeoutMs = 120000;
+
+// A local event loop that ends when Finisher() is called or the time runs out.
+// The loop is held through a QPointer and deleted with the wait: a finisher
+// called late (by a browser callback that arrives after a timeout) finds no loop
+// and only sets a flag that nobody reads any more. Connections made with
+// Context() as their context end with the wait.
+class TLocalWait final {
+public:
+    TLocalWait()
+        : loop_(new QEventLoop) {}
+    ~TLocalWait() { delete loop_.data(); }
+    TLocalWait(const TLocalWait&) = delete;
+    TLocalWait& operator=(const TLocalWait&) = delete;
+
+    QObject* Context() const { return loop_.data(); }
+
+    std::function<void()> Finisher() const {
+        return [loop = loop_, done = done_] {
+            *done = true;
+            if (loop)
+                loop->quit();
+        };
+    }
+
+    // True when finished in time. The wait also ends when `watched` is destroyed.
+    bool Wait(int timeoutMs, QObject* watched) {
+        if (*done_)
+            return true;
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, loop_.data(), &QEventLoop::quit);
+        if (watched)
+            QObject::connect(watched, &QObject::destroyed, loop_.data(), &QEventLoop::quit);
+        timer.start(timeoutMs);
+        loop_->exec(QEventLoop::ExcludeUserInputEvents);
+        return *done_;
+    }
+
+private:
+    QPointer<QEventLoop> loop_;
+    std::shared_ptr<bool> done_ = std::make_shared<bool>(false);
+};
+
+// Texts as a script array literal (JSON is valid script).
+QString scriptArray(const QStringList& texts) {
+    return QString::fromUtf8(
+        QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
+}
+
+QString scriptString(const QString& text) {
+    const QString array = scriptArray({text});
+    return array.mid(1, array.size() - 2);
+}
+
+// The first element of the document, in document order, whose id or name
+// equals the key. Ids such as "1234/0" are looked up as they are: no selectors.
+const QString FindElementFunction = QStringLiteral(
+    "function find(key) {\n"
+    "    var byId = document.getElementById(key);\n"
+    "    var named = document.getElementsByName(key);\n"
+    "    var byName = named.length > 0 ? named[0] : null;\n"
+    "    if (!byId || !byName)\n"
+    "        return byId || byName;\n"
+    "    return (byName.compareDocumentPosition(byId) & Node.DOCUMENT_POSITION_PRECEDING)\n"
+    "        ? byId : byName;\n"
+    "}\n");
+
+QUrl targetUrl(const QString& target) {
+    if (target.startsWith(QLatin1String("about:"), Qt::CaseInsensitive) ||
+        target.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return QUrl(target);
+    return QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
+}
+
+} // namespace
+
+TBrowserHost::TBrowserHost(QWidget* place)
+    : QObject(place)
+    , place_(place)
+    , layout_(new QVBoxLayout(place)) {
+    Q_ASSERT(place);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    createView();
+}
+
+TBrowserHost::~TBrowserHost() {
+    delete view_.data();
+}
+
+QWebEngineView* TBrowserHost::View() const {
+    return view_;
+}
+
+void TBrowserHost::createView() {
+    view_ = new QWebEngineView(place_);
+    page_ = new TBrowserPage(view_);
+    view_->setPage(page_);
+    // Local pages never reach remote addresses (the page's own rule refuses them too).
+    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    layout_->addWidget(view_);
+    hasDocument_ = false;
+    connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        if (ok)
+            emit loaded();
+    });
+    connect(page_, &TBrowserPage::refused, this, &TBrowserHost::refused);
+    page_->SetAllowedFolder(allowedFolder_);
+    if (bridgeHandler_)
+        page_->SetBridge(bridgeFolder_, bridgeHandler_);
+}
+
+TBrowserPage& TBrowserHost::page() {
+    if (!page_)
+        throw BrowserError(QStringLiteral("浏览器已经关闭。"));
+    return *page_;
+}
+
+void TBrowserHost::requireResponsivePage() const {
+    if (!page_)
+        throw BrowserError(QStringLiteral("浏览器已经关闭。"));
+    if (page_->InBridge())
+        throw BrowserError(QStringLiteral("网页正在等待程序的回答，现在不能操作这个网页。"));
+}
+
+QString TBrowserHost::Location() const {
+    if (!page_ || page_->url().isEmpty())
+        return QStringLiteral("about:blank");
+    const QUrl url = page_->url();
+    return url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+}
+
+void TBrowserHost::Navigate(const QString& target) {
+    const QUrl url = targetUrl(target);
+    if (!url.isValid() || !TLocalOnlyInterceptor::IsLocal(url))
+        throw BrowserError(QStringLiteral("浏览器只能打开本机的文件，不能打开“%1”。").arg(target));
+    load(url);
+}
+
+void TBrowserHost::load(const QUrl& url) {
+    requireResponsivePage();
+    TBrowserPage& shown = page();
+    TLocalWait wait;
+    auto ok = std::make_shared<bool>(false);
+    const auto finish = wait.Finisher();
+    // A load that the new one cuts short also reports its end; the new load is
+    // done when the page reports the end and is no longer loading.
+    connect(&shown, &QWebEnginePage::loadFinished, wait.Context(),
+            [ok, finish, page = QPointer<TBrowserPage>(&shown)](bool success) {
+                if (page && page->isLoading())
+                    return;
+                *ok = success;
+                finish();
+            });
+    shown.load(url);
+    if (!wait.Wait(LoadTimeoutMs, &shown)) {
+        page(); // raises when the browser was closed meanwhile
+        throw BrowserError(QStringLiteral("页面“%1”没有在规定的时间内打开。")
+                               .arg(url.isLocalFile() ? url.toLocalFile() : url.toString()));
+    }
+    hasDocument_ = true;
+    if (!*ok)
+        throw BrowserError(QStringLiteral("无法打开页面“%1”。")
+                               .arg(url.isLocalFile() ? url.toLocalFile() : url.toString()));
+}
+
+void TBrowserHost::ensureDocument() {
+    // A browser that has shown nothing yet has no document to run script in.
+    if (!hasDocument_)
+        load(QUrl(QStringLiteral("about:blank")));
+}
+
+QVariant TBrowserHost::evaluate(const QString& script) {
+    requireResponsivePage();
+    ensureDocument();
+    TBrowserPage& shown = page();
+    TLocalWait wait;
+    auto result = std::make_shared<QVariant>();
+    shown.runJavaScript(script, QWebEngineScript::MainWorld,
+                        [result, finish = wait.Finisher()](const QVariant& value) {
+                            *result = value;
+                            finish();
+                        });
+    if (!wait.Wait(ScriptTimeoutMs, &shown)) {
+        page(); // raises when the browser was closed meanwhile
+        throw BrowserError(QStringLiteral("网页脚本没有在规定的时间内结束。"));
+    }
+    return *result;
+}
+
+QVariant TBrowserHost::RunScript(const QString& statement) {
+    // The statement runs as global code (indirect eval), as if the page had it in
+    // a script block; whatever it throws comes back as a marked result.
+    const QVariantMap reply =
+        evaluate(QStringLiteral("(function () {\n"
+                                "    try {\n"
+                                "        return { ok: true, value: (0, eval)(%1) };\n"
+                                "    } catch (e) {\n"
+                                "        return { ok: false, error: String(e) };\n"
+                                "    }\n"
+                                "})()")
+                     .arg(scriptString(statement)))
+            .toMap();
+    if (!reply.value(QStringLiteral("ok")).toBool()) {
+        const QString error = reply.value(QStringLiteral("error")).toString();
+        throw BrowserError(
+            QStringLiteral("网页不能运行脚本“%1”：%2")
+                .arg(statement, error.isEmpty() ? QStringLiteral("没有结果") : error));
+    }
+    return reply.value(QStringLiteral("value"));
+}
+
+QVariant TBrowserHost::evaluateOnElements(const QString& body, const QStringList& keys,
+                                          const QString& extra) {
+    return evaluate(QStringLiteral("(function (keys, extra) {\n%1%2\n})(%3, %4)")
+                        .arg(FindElementFunction, body, scriptArray(keys), scriptString(extra)));
+}
+
+bool TBrowserHost::HasElement(const QString& idOrName) {
+    return evaluateOnElements(QStringLiteral("return find(keys[0]) !== null;"), {idOrName})
+        .toBool();
+}
+
+bool TBrowserHost::Checked(const QString& idOrName) {
+    return evaluateOnElements(QStringLiteral("var e = find(keys[0]);\n"
+                                             "return !!(e && e.checked === true);"),
+                              {idOrName})
+        .toBool();
+}
+
+QList<bool> TBrowserHost::CheckedStates(const QStringList& idsOrNames) {
+    if (idsOrNames.isEmpty())
+        return {};
+    const QVariantList states =
+        evaluateOnElements(QStringLiteral("return keys.map(function (key) {\n"
+                                          "    var e = find(key);\n"
+                                          "    return !!(e && e.checked === true);\n"
+                                          "});"),
+                           idsOrNames)
+            .toList();
+    if (states.size() != idsOrNames.size())
+        throw BrowserError(QStringLiteral("无法读取网页中选项的选中状态。"));
+    QList<bool> result;
+    result.reserve(states.size());
+    for (const QVariant& state : states)
+        result << state.toBool();
+    return result;
+}
+
+void TBrowserHost::SetColor(const QString& idOrName, const QString& colorName) {
+    const bool found = evaluateOnElements(QStringLiteral("var e = find(keys[0]);\n"
+                                                         "if (!e)\n"
+                                                         "    return false;\n"
+                                                         "e.style.color = extra;\n"
+                                                         "return true;"),
+                                          {idOrName}, colorName)
+                           .toBool();
+    if (!found)
+        throw BrowserError(QStringLiteral("网页中没有“%1”这个元素。").arg(idOrName));
+}
+
+void TBrowserHost::WriteLine(const QString& text) {
+    // A document that has finished loading is opened anew by its first line, as
+    // writing into a finished document does; an open document is still
+    // "loading" and takes the following lines where the last one ended.
+    evaluate(QStringLiteral("(function (line) {\n"
+                            "    if (document.readyState !== 'loading')\n"
+                            "        document.open();\n"
+                            "    document.writeln(line);\n"
+                            "})(%1)")
+                 .arg(scriptString(text)));
+}
+
+void TBrowserHost::PrintPreview(QWidget* parent) {
+    requireResponsivePage();
+    ensureDocument();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(300);
+    QPrintPreviewDialog dialog(&printer, parent);
+    bool failed = false;
+    // The preview asks for its pages whenever it needs them; the view prints
+    // asynchronously and reports the end with printFinished.
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+            [this, &failed](QPrinter* target) {
+                if (!view_ || !page_ || page_->InBridge()) {
+                    failed = true;
+                    return;
+                }
+                TLocalWait wait;
+                auto ok = std::make_shared<bool>(false);
+                connect(view_, &QWebEngineView::printFinished, wait.Context(),
+                        [ok, finish = wait.Finisher()](bool success) {
+                            *ok = success;
+                            finish();
+                        });
+                view_->print(target);
+                if (!wait.Wait(PrintTimeoutMs, view_) || !*ok)
+                    failed = true;
+            });
+    RunModal(dialog);
+    if (failed)
+        throw BrowserError(QStringLiteral("无法打印当前网页。"));
+}
+
+void TBrowserHost::Replace() {
+    requireResponsivePage();
+    if (view_) {
+        // Deleted later: the caller may be inside one of the old view's signals.
+        layout_->removeWidget(view_);
+        view_->hide();
+        view_->deleteLater();
+    }
+    view_ = nullptr;
+    page_ = nullptr;
+    createView();
+}
+
+void TBrowserHost::InstallExternal(const QString& folder, BridgeHandler handler) {
+    bridgeFolder_ = folder;
+    bridgeHandler_ = std::move(handler);
+    if (page_)
+        page_->SetBridge(bridgeFolder_, bridgeHandler_);
+}
+
+void TBrowserHost::RestrictToFolder(const QString& folder) {
+    allowedFolder_ = folder;
+    if (page_)
+        page_->SetAllowedFolder(folder);
+}
+
+void TBrowserHost::RemoveExternal() {
+    InstallExternal(QString(), BridgeHandler());
+}

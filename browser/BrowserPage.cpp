@@ -1,0 +1,146 @@
+#include "BrowserPage.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUuid>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineUrlRequestInfo>
+
+namespace {
+
+const QString BridgeScriptName = QStringLiteral("tikora-external");
+
+// The prompt text by which the bridge script reaches javaScriptPrompt. It is made
+// anew for every run, so that no page outside the bridge folder can know it.
+const QString& bridgeMarker() {
+    static const QString marker =
+        QStringLiteral("tikora-external:") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return marker;
+}
+
+// A text as a script string literal.
+QString scriptString(const QString& text) {
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+Qt::CaseSensitivity fileNameCase() {
+#ifdef Q_OS_WIN
+    return Qt::CaseInsensitive;
+#else
+    return Qt::CaseSensitive;
+#endif
+}
+
+QString folderWithSeparator(const QString& folder) {
+    QString path = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+// Installed at document creation in the main world. Page script calls
+// external.DoSeaarchData(text) synchronously; prompt() is the one synchronous
+// way back into the program, and the marker tells the page's prompt handler
+// that the call is ours. The script checks the document's own address, so a
+// page anywhere else keeps the browser's own `external`.
+QString bridgeScript(const QString& folder) {
+    const QUrl folderUrl = QUrl::fromLocalFile(folderWithSeparator(folder));
+    return QStringLiteral(
+               "(function () {\n"
+               "    var host = %1, folder = %2, marker = %3;\n"
+               "    try {\n"
+               "        if (location.protocol !== 'file:' || location.host !== host ||\n"
+               "            decodeURIComponent(location.pathname).indexOf(folder) !== 0)\n"
+               "            return;\n"
+               "    } catch (e) {\n"
+               "        return;\n"
+               "    }\n"
+               "    window.external = {\n"
+               "        DoSeaarchData: function (text) {\n"
+               "            return prompt(marker, String(text));\n"
+               "        }\n"
+               "    };\n"
+               "})();")
+        .arg(scriptString(folderUrl.host()), scriptString(folderUrl.path(QUrl::FullyDecoded)),
+             scriptString(bridgeMarker()));
+}
+
+} // namespace
+
+bool TLocalOnlyInterceptor::IsLocal(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("file") || scheme == QLatin1String("data") ||
+           scheme == QLatin1String("qrc") || scheme == QLatin1String("about");
+}
+
+void TLocalOnlyInterceptor::interceptRequest(QWebEngineUrlRequestInfo& info) {
+    if (IsLocal(info.requestUrl()))
+        return;
+    info.block(true);
+    emit refused(info.requestUrl());
+}
+
+TBrowserPage::TBrowserPage(QObject* parent)
+    : QWebEnginePage(parent) {
+    // A child of the page, so it outlives every request the page makes.
+    auto* interceptor = new TLocalOnlyInterceptor(this);
+    connect(interceptor, &TLocalOnlyInterceptor::refused, this, &TBrowserPage::refused,
+            Qt::QueuedConnection);
+    setUrlRequestInterceptor(interceptor);
+}
+
+void TBrowserPage::SetBridge(const QString& folder, BridgeHandler handler) {
+    for (const QWebEngineScript& old : scripts().find(BridgeScriptName))
+        scripts().remove(old);
+    bridgeFolder_ = handler ? folder : QString();
+    bridgeHandler_ = std::move(handler);
+    if (!bridgeHandler_)
+        return;
+    QWebEngineScript script;
+    script.setName(BridgeScriptName);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(bridgeScript(bridgeFolder_));
+    scripts().insert(script);
+}
+
+bool TBrowserPage::InsideFolder(const QUrl& url, const QString& folder) {
+    if (folder.isEmpty() || !url.isLocalFile())
+        return false;
+    const QString file = QDir::cleanPath(url.toLocalFile());
+    return file.startsWith(folderWithSeparator(folder), fileNameCase());
+}
+
+bool TBrowserPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+    const bool outsideFolder =
+        url.isLocalFile() && !allowedFolder_.isEmpty() && !InsideFolder(url, allowedFolder_);
+    if (!TLocalOnlyInterceptor::IsLocal(url) || outsideFolder) {
+        emit refused(url);
+        return false;
+    }
+    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+}
+
+bool TBrowserPage::javaScriptPrompt(const QUrl& securityOrigin, const QString& msg,
+                                    const QString& defaultValue, QString* result) {
+    if (msg != bridgeMarker())
+        return QWebEnginePage::javaScriptPrompt(securityOrigin, msg, defaultValue, result);
+    // The address is checked again here: the page shown now must be one of ours.
+    if (!bridgeHandler_ || !InsideFolder(url(), bridgeFolder_))
+        return false;
+    const BridgeHandler handler = bridgeHandler_; // the handler may replace the bridge
+    ++bridgeDepth_;
+    QString answer;
+    try {
+        answer = handler(defaultValue);
+    } catch (...) {
+        answer = QStringLiteral("Error");
+    }
+    --bridgeDepth_;
+    *result = answer;
+    return true;
+}

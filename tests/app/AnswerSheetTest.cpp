@@ -1,0 +1,97 @@
+// The answer-sheet toolbar: the paper guard, the two toggles and the page
+// functions it runs.
+
+#include "AnswerToolbar.h"
+#include "Global.h"
+#include "MainWindowFixture.h"
+#include "PictureButton.h"
+#include "TileBar.h"
+#include "TileImage.h"
+
+namespace {
+
+const QString Answer1Shown = QStringLiteral("document.getElementById('Answer1').style.display");
+
+} // namespace
+
+TEST_F(MainWindowTest, TheGuardRefusesCommandsThatNeedAPaper) {
+    ASSERT_TRUE(start());
+    window->TileBar()->ActClickExecute(window->TileBar()->Tile(8)); // tips: no paper
+    window->ToolButton1Click();
+    window->ToolButton5Click();
+    ASSERT_EQ(ui.Shown().size(), 2);
+    for (const MessageRequest& m : ui.Shown()) {
+        EXPECT_EQ(m.text, QStringLiteral("请先选择试卷！"));
+        EXPECT_EQ(m.caption, QStringLiteral("未选择试卷"));
+        EXPECT_EQ(m.icon, MsgIcon::Information);
+    }
+    EXPECT_EQ(window->CoolBar1->ToolButton1->Tag, 0);
+}
+
+TEST_F(MainWindowTest, ShowAllAnswersTogglesAndResetsWithANewPaper) {
+    ASSERT_TRUE(start());
+    TPictureButton* button = window->CoolBar1->ToolButton1;
+    EXPECT_EQ(page(Answer1Shown).toString(), QStringLiteral("none"));
+    window->ToolButton1Click();
+    EXPECT_EQ(button->Picture(), QStringLiteral("tb-hideanswers"));
+    EXPECT_EQ(page(Answer1Shown).toString(), QString());
+    window->ToolButton1Click();
+    EXPECT_EQ(button->Picture(), QStringLiteral("tb-showanswers"));
+    EXPECT_EQ(page(Answer1Shown).toString(), QStringLiteral("none"));
+
+    window->ToolButton1Click();
+    clickNode(QStringLiteral("第2章 进阶")); // another paper resets the toggle
+    EXPECT_EQ(button->Tag, 0);
+    EXPECT_EQ(button->Picture(), QStringLiteral("tb-showanswers"));
+    window->ToolButton1Click();
+    EXPECT_EQ(page(Answer1Shown).toString(), QString());
+}
+
+TEST_F(MainWindowTest, TextSizeStopsAtBothEndsOfTheScale) {
+    ASSERT_TRUE(start());
+    const QString size = QStringLiteral("document.body.style.fontSize");
+    for (int i = 0; i < 5; ++i)
+        window->ToolButton3Click();
+    EXPECT_EQ(page(size).toString(), QStringLiteral("xx-small"));
+    for (int i = 0; i < 9; ++i)
+        window->ToolButton2Click();
+    EXPECT_EQ(page(size).toString(), QStringLiteral("xx-large"));
+}
+
+TEST_F(MainWindowTest, AnswerAgainAsksFirstAndClearsOnYes) {
+    ASSERT_TRUE(start());
+    const QString ticked = QStringLiteral("document.getElementById('1/1').checked");
+    page(QStringLiteral("document.getElementById('1/1').click()"));
+    window->ToolButton1Click(); // answers shown
+    ASSERT_TRUE(page(ticked).toBool());
+
+    ui.Answer(MsgResult::No);
+    window->ToolButton5Click();
+    EXPECT_TRUE(page(ticked).toBool());
+    EXPECT_EQ(page(Answer1Shown).toString(), QString());
+
+    ui.Answer(MsgResult::Yes);
+    window->ToolButton5Click();
+    EXPECT_FALSE(page(ticked).toBool());
+    EXPECT_EQ(page(Answer1Shown).toString(), QStringLiteral("none"));
+    ASSERT_EQ(ui.Shown().size(), 2);
+    EXPECT_EQ(ui.Shown()[0].text, QStringLiteral("重新答题会清空当前的回答,继续吗?"));
+    EXPECT_EQ(ui.Shown()[0].caption, QStringLiteral("重新答题"));
+    // The toggle keeps its state.
+    EXPECT_EQ(window->CoolBar1->ToolButton1->Tag, 1);
+}
+
+TEST_F(MainWindowTest, FullScreenHidesAndRestoresTheBars) {
+    ASSERT_TRUE(start());
+    window->show();
+    const int width = window->Panel6->width();
+    window->ToolButton9Click();
+    EXPECT_FALSE(window->Panel1->isVisible());
+    EXPECT_FALSE(window->Panel6->isVisible());
+    EXPECT_EQ(window->CoolBar1->ToolButton9->Picture(), QStringLiteral("tb-exitfullscreen"));
+    window->ToolButton9Click();
+    EXPECT_TRUE(window->Panel1->isVisible());
+    EXPECT_TRUE(window->Panel6->isVisible());
+    EXPECT_EQ(window->Panel6->width(), width);
+    EXPECT_EQ(window->CoolBar1->ToolButton9->Picture(), QStringLiteral("tb-fullscreen"));
+}

@@ -1,0 +1,111 @@
+// The two catalogues: what is preselected, what a click shows, and the tiles
+// that switch between them.
+
+#include "BrowserHost.h"
+#include "DeploymentSettings.h"
+#include "Global.h"
+#include "MainWindowFixture.h"
+#include "TileBar.h"
+#include "TileImage.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+QString location(TFrmMain& w) {
+    return w.WebBrowser1->Location();
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, StartUpShowsTheBankAndThePaperOfTheThirdNode) {
+    ASSERT_TRUE(start());
+    EXPECT_EQ(window->Header1->text(), QStringLiteral("试题库(官网：www.tikora.cn)"));
+    EXPECT_EQ(window->TreeView1->topLevelItemCount(), 1);
+    ASSERT_TRUE(window->TreeView1->currentItem());
+    EXPECT_EQ(window->TreeView1->currentItem()->text(0), QStringLiteral("第1章 基础"));
+    EXPECT_TRUE(window->TreeView1->topLevelItem(0)->child(0)->isExpanded());
+    EXPECT_TRUE(PaperShown);
+    EXPECT_EQ(PageMode, 1);
+    EXPECT_TRUE(location(*window).endsWith(QStringLiteral("css/Question.html")));
+    EXPECT_EQ(page(QStringLiteral("document.title")).toString(), QStringLiteral("第1章 基础"));
+    // Questions in number order; the fill-in question has no answer-key entry.
+    ASSERT_EQ(ShiTiList.size(), 4u);
+    for (size_t i = 0; i < ShiTiList.size(); ++i)
+        EXPECT_EQ(ShiTiList[i]->XiaoTiHao, int(i) + 1);
+    EXPECT_TRUE(ui.Shown().isEmpty()) << ui.Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MainWindowTest, AClickOnANodeShowsItsPaperFromLevelTwoOn) {
+    ASSERT_TRUE(start());
+    clickNode(QStringLiteral("1.1 小节"));
+    EXPECT_EQ(page(QStringLiteral("document.title")).toString(), QStringLiteral("1.1 小节"));
+    EXPECT_EQ(ShiTiList.size(), 0u); // one subjective question only
+    EXPECT_EQ(page(QStringLiteral("document.getElementsByTagName('textarea').length")).toInt(), 1);
+
+    // Level 0 and 1 nodes leave the page as it is.
+    for (const QString& caption : {QStringLiteral("科目二"), QStringLiteral("测试考试")}) {
+        clickNode(caption);
+        EXPECT_EQ(page(QStringLiteral("document.title")).toString(), QStringLiteral("1.1 小节"));
+    }
+    clickNode(QStringLiteral("第2章 进阶"));
+    EXPECT_EQ(page(QStringLiteral("document.title")).toString(), QStringLiteral("第2章 进阶"));
+    ASSERT_EQ(ShiTiList.size(), 1u);
+    EXPECT_EQ(ShiTiList[0]->XiaoTiHao, 7);
+}
+
+TEST_F(MainWindowTest, PreselectionFallsBackOnShortCatalogues) {
+    // Only the top node and one subject: the first node is selected, and no paper.
+    ASSERT_TRUE(start());
+    sql(QStringLiteral("DELETE FROM 题目类别 WHERE 编号 NOT IN (1, 10)"));
+    PaperShown = false;
+    window->ActShiTiKuExecute();
+    ASSERT_TRUE(window->TreeView1->currentItem());
+    EXPECT_EQ(window->TreeView1->currentItem()->text(0), QStringLiteral("测试考试"));
+    EXPECT_EQ(location(*window), QStringLiteral("about:blank"));
+    EXPECT_FALSE(PaperShown);
+
+    // An empty catalogue selects nothing and a click does nothing.
+    sql(QStringLiteral("DELETE FROM 题目类别"));
+    window->ActShiTiKuExecute();
+    EXPECT_EQ(window->TreeView1->currentItem(), nullptr);
+    window->TreeView1Click();
+    EXPECT_TRUE(ui.Shown().isEmpty());
+}
+
+TEST_F(MainWindowTest, TheTipTilesShowTheTipsAndTheirArticles) {
+    ASSERT_TRUE(start());
+    for (int tile : {8, 9}) {
+        window->TileBar()->ActClickExecute(window->TileBar()->Tile(tile));
+        EXPECT_EQ(window->Header1->text(), QStringLiteral("官网：www.tikora.cn"));
+        EXPECT_EQ(window->TreeView1Tag, 1);
+        EXPECT_FALSE(PaperShown);
+        ASSERT_TRUE(window->TreeView1->currentItem());
+        EXPECT_EQ(window->TreeView1->currentItem()->text(0), QStringLiteral("大纲"));
+        EXPECT_TRUE(location(*window).endsWith(QStringLiteral("css/文章/大纲.html")));
+    }
+    // A tip without an article leaves the browser blank, without a message.
+    clickNode(QStringLiteral("要点"));
+    EXPECT_EQ(location(*window), QStringLiteral("about:blank"));
+    EXPECT_TRUE(ui.Shown().isEmpty());
+
+    // Tile 0 brings the question bank back with its first paper.
+    window->TileBar()->ActClickExecute(window->TileBar()->Tile(0));
+    EXPECT_EQ(window->TreeView1Tag, 0);
+    EXPECT_TRUE(PaperShown);
+    EXPECT_EQ(window->TreeView1->currentItem()->text(0), QStringLiteral("第1章 基础"));
+}
+
+TEST_F(MainWindowTest, TheCollapseButtonRestoresTheWidthItHad) {
+    ASSERT_TRUE(start());
+    window->show();
+    const int before = window->Panel6->width();
+    window->BitBtn1Click();
+    EXPECT_EQ(window->BitBtn1->text(), QStringLiteral(">>"));
+    EXPECT_LT(window->Panel6->width(), before);
+    window->BitBtn1Click();
+    EXPECT_EQ(window->BitBtn1->text(), QStringLiteral("<<"));
+    EXPECT_EQ(window->Panel6->width(), before);
+}

@@ -1,0 +1,247 @@
+// The browser host in the real Qt WebEngine: loading local pages, running page
+// script, reading and changing elements, writing a blank document, replacing
+// the browser.
+
+#include "BrowserHost.h"
+#include "BrowserError.h"
+#include "BrowserTestSupport.h"
+#include "TestBank.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QWebEngineView>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class BrowserHost : public ::testing::Test {
+protected:
+    QString write(const QString& name, const QByteArray& bytes) {
+        const QString path = QDir(dir.path()).filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        WriteAll(path, bytes);
+        return path;
+    }
+
+    QTemporaryDir dir;
+    QWidget place;
+    TBrowserHost* host = new TBrowserHost(&place); // freed with its place
+};
+
+// Inputs named as the question page names them: ids with "/" and "_", and
+// texts that would break a selector if they were used as one.
+const QString ElementsPage =
+    QStringLiteral("<input type=\"radio\" name=\"1234/0\" id=\"1234/0_0\" value=\"A\">\n"
+                   "<input type=\"radio\" name=\"1234/0\" id=\"1234/0_1\" value=\"B\" checked>\n"
+                   "<input type=\"checkbox\" id=\"56_2/1\" checked>\n"
+                   "<input type=\"checkbox\" id=\"56_2/2\">\n"
+                   "<input type=\"checkbox\" name=\"只有名字\" checked>\n"
+                   "<input type=\"checkbox\" id=\"a&quot;b'c[1]#d.e:f\" checked>\n"
+                   "<span name=\"dup\" id=\"first\">先出现的（名字）</span>\n"
+                   "<input type=\"checkbox\" id=\"dup\" checked>\n"
+                   "<p id=\"text\">正文</p>\n");
+
+} // namespace
+
+TEST_F(BrowserHost, ShowsLocalFileWithItsStylesheetPicturesAndScript) {
+    write(QStringLiteral("css/Main.css"), "BODY { color: rgb(1, 2, 3); }\n");
+    write(QStringLiteral("images/bg.gif"), TinyGif());
+    const QString page =
+        write(QStringLiteral("css/题目.html"),
+              HtmlPage(QStringLiteral(
+                           "<link rel=\"stylesheet\" href=\"Main.css\">"
+                           "<script>var ready = '脚本已就绪'; function twice(n) { return 2 * n; }"
+                           "</script>"),
+                       QStringLiteral("<img id=\"pic\" src=\"../images/bg.gif\"><p>第一题</p>")));
+    host->Navigate(page);
+    EXPECT_EQ(host->Location(), QDir::toNativeSeparators(page));
+    EXPECT_EQ(host->RunScript(QStringLiteral("ready")).toString(), QStringLiteral("脚本已就绪"));
+    EXPECT_EQ(host->RunScript(QStringLiteral("getComputedStyle(document.body).color")).toString(),
+              QStringLiteral("rgb(1, 2, 3)"));
+    EXPECT_EQ(
+        host->RunScript(QStringLiteral("document.getElementById('pic').naturalWidth")).toInt(), 1);
+    EXPECT_EQ(host->RunScript(QStringLiteral("document.body.innerText")).toString(),
+              QStringLiteral("第一题"));
+
+    host->Navigate(QStringLiteral("about:blank"));
+    EXPECT_EQ(host->Location(), QStringLiteral("about:blank"));
+    EXPECT_EQ(host->RunScript(QStringLiteral("document.body.innerHTML")).toString(), QString());
+    EXPECT_EQ(host->RunScript(QStringLiteral("typeof twice")).toString(),
+              QStringLiteral("undefined"));
+}
+
+TEST_F(BrowserHost, LoadedSignalAndFailures) {
+    const QString page = write(QStringLiteral("a.html"), HtmlPage({}, QStringLiteral("甲")));
+    int loads = 0;
+    QObject::connect(host, &TBrowserHost::loaded, [&loads] { ++loads; });
+    host->Navigate(page);
+    EXPECT_EQ(loads, 1);
+
+    EXPECT_THROW(host->Navigate(QDir(dir.path()).filePath(QStringLiteral("没有这个文件.html"))),
+                 BrowserError);
+    EXPECT_THROW(host->Navigate(QStringLiteral("http://127.0.0.1:9/")), BrowserError);
+    host->Navigate(page); // the browser goes on working
+    EXPECT_EQ(host->RunScript(QStringLiteral("document.body.innerText")).toString(),
+              QStringLiteral("甲"));
+}
+
+TEST_F(BrowserHost, RunScriptReturnsValuesOfPageScript) {
+    host->Navigate(write(
+        QStringLiteral("s.html"),
+        HtmlPage(QStringLiteral("<script>function twice(n) { return 2 * n; }</script>"), {})));
+    const struct {
+        QString statement;
+        QVariant value;
+    } cases[] = {
+        {QStringLiteral("1 + 2"), 3},
+        {QStringLiteral("twice(21)"), 42},
+        {QStringLiteral("'题' + \"A\" + '\\n'"), QStringLiteral("题A\n")},
+        {QStringLiteral("var kept = 5; kept * 2"), 10},
+        {QStringLiteral("kept"), 5}, // a statement's variables are the page's globals
+        {QStringLiteral("document.title = '标题'; document.title"), QStringLiteral("标题")},
+        {QStringLiteral("true"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement.toStdString());
+        EXPECT_EQ(host->RunScript(c.statement).toString(), c.value.toString());
+    }
+    EXPECT_FALSE(host->RunScript(QStringLiteral("undefined")).isValid());
+}
+
+TEST_F(BrowserHost, StatementThePageCannotRunRaises) {
+    host->Navigate(write(QStringLiteral("e.html"), HtmlPage({}, QStringLiteral("页"))));
+    for (const QString& statement :
+         {QStringLiteral("noSuchFunction()"), QStringLiteral("throw new Error('失败')"),
+          QStringLiteral("1 +"), QStringLiteral("null.x"), QStringLiteral("throw undefined")}) {
+        SCOPED_TRACE(statement.toStdString());
+        EXPECT_THROW(host->RunScript(statement), BrowserError);
+    }
+    try {
+        host->RunScript(QStringLiteral("noSuchFunction()"));
+        ADD_FAILURE() << "no error raised";
+    } catch (const BrowserError& e) {
+        EXPECT_TRUE(QString::fromStdString(e.what()).contains(QStringLiteral("noSuchFunction")));
+    }
+    EXPECT_EQ(host->RunScript(QStringLiteral("6 * 7")).toInt(), 42); // nothing else changed
+}
+
+TEST_F(BrowserHost, FindsElementsByIdOrNameAndReadsCheckedStates) {
+    host->Navigate(write(QStringLiteral("el.html"), HtmlPage({}, ElementsPage)));
+    const struct {
+        QString key;
+        bool exists;
+        bool checked;
+    } cases[] = {
+        {QStringLiteral("1234/0_0"), true, false}, {QStringLiteral("1234/0_1"), true, true},
+        {QStringLiteral("1234/0"), true, false}, // by name: the first radio button
+        {QStringLiteral("56_2/1"), true, true},    {QStringLiteral("56_2/2"), true, false},
+        {QStringLiteral("只有名字"), true, true},  {QStringLiteral("a\"b'c[1]#d.e:f"), true, true},
+        {QStringLiteral("dup"), true, false}, // the span named "dup" comes first
+        {QStringLiteral("text"), true, false},     {QStringLiteral("1234/0_9"), false, false},
+        {QStringLiteral("1234"), false, false},    {QString(), false, false},
+    };
+    QStringList keys;
+    QList<bool> expected;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        EXPECT_EQ(host->HasElement(c.key), c.exists);
+        EXPECT_EQ(host->Checked(c.key), c.checked);
+        keys << c.key;
+        expected << c.checked;
+    }
+    EXPECT_EQ(host->CheckedStates(keys), expected);
+    EXPECT_EQ(host->CheckedStates({}), QList<bool>());
+
+    // The user ticks other answers: the single and the bulk reading follow.
+    host->RunScript(QStringLiteral("document.getElementById('1234/0_0').click();"
+                                   "document.getElementById('56_2/2').click();"
+                                   "document.getElementById('56_2/1').click();"));
+    const QStringList changed = {QStringLiteral("1234/0_0"), QStringLiteral("1234/0_1"),
+                                 QStringLiteral("56_2/1"), QStringLiteral("56_2/2")};
+    const QList<bool> bulk = host->CheckedStates(changed);
+    EXPECT_EQ(bulk, (QList<bool>{true, false, false, true}));
+    for (int i = 0; i < changed.size(); ++i)
+        EXPECT_EQ(host->Checked(changed[i]), bulk[i]) << changed[i].toStdString();
+}
+
+TEST_F(BrowserHost, SetColorChangesTheInlineColour) {
+    host->Navigate(write(QStringLiteral("c.html"), HtmlPage({}, ElementsPage)));
+    host->SetColor(QStringLiteral("56_2/1"), QStringLiteral("red"));
+    host->SetColor(QStringLiteral("text"), QStringLiteral("blue"));
+    host->SetColor(QStringLiteral("dup"), QStringLiteral("green"));
+    EXPECT_EQ(
+        host->RunScript(QStringLiteral("document.getElementById('56_2/1').style.color")).toString(),
+        QStringLiteral("red"));
+    EXPECT_EQ(
+        host->RunScript(QStringLiteral("document.getElementById('text').style.color")).toString(),
+        QStringLiteral("blue"));
+    EXPECT_EQ(
+        host->RunScript(QStringLiteral("document.getElementById('first').style.color")).toString(),
+        QStringLiteral("green"));
+    EXPECT_EQ(
+        host->RunScript(QStringLiteral("document.getElementById('dup').style.color")).toString(),
+        QString());
+    EXPECT_THROW(host->SetColor(QStringLiteral("没有/0"), QStringLiteral("red")), BrowserError);
+}
+
+TEST_F(BrowserHost, WriteLineBuildsOneDocument) {
+    const QStringList lines = {
+        QStringLiteral("<html><head><title>外观预览</title>"),
+        QStringLiteral("<style>p { color: red; }</style></head>"),
+        QStringLiteral("<body><p id=\"first\">第一行"),
+        QStringLiteral("第二行</p><table><tr>"),
+        QStringLiteral("<td id=\"cell\">格</td></tr></table>"),
+        QStringLiteral("<script>var written = document.getElementById('cell').innerText;</script>"),
+        QStringLiteral("</body></html>"),
+    };
+    // What the same lines give when written into a blank document in one go.
+    host->Navigate(QStringLiteral("about:blank"));
+    const QString array = QString::fromUtf8(
+        QJsonDocument(QJsonArray::fromStringList(lines)).toJson(QJsonDocument::Compact));
+    const QString reference =
+        host->RunScript(QStringLiteral("document.open();"
+                                       "%1.forEach(function (l) { document.writeln(l); });"
+                                       "document.documentElement.outerHTML")
+                            .arg(array))
+            .toString();
+    ASSERT_TRUE(reference.contains(QStringLiteral("第一行\n第二行")));
+
+    host->Navigate(QStringLiteral("about:blank"));
+    for (const QString& line : lines)
+        host->WriteLine(line);
+    EXPECT_EQ(host->RunScript(QStringLiteral("document.documentElement.outerHTML")).toString(),
+              reference);
+    EXPECT_EQ(host->RunScript(QStringLiteral("document.title")).toString(),
+              QStringLiteral("外观预览"));
+    EXPECT_EQ(host->RunScript(QStringLiteral("written")).toString(), QStringLiteral("格"));
+    EXPECT_TRUE(host->HasElement(QStringLiteral("first")));
+
+    // A loaded page is replaced by the first written line, and the browser
+    // navigates normally afterwards.
+    host->Navigate(write(QStringLiteral("old.html"), HtmlPage({}, QStringLiteral("旧页"))));
+    host->WriteLine(QStringLiteral("<p id=\"new\">新页</p>"));
+    EXPECT_EQ(host->RunScript(QStringLiteral("document.body.innerText")).toString(),
+              QStringLiteral("新页"));
+    host->Navigate(QStringLiteral("about:blank"));
+    EXPECT_FALSE(host->HasElement(QStringLiteral("new")));
+}
+
+TEST_F(BrowserHost, ReplaceGivesAWorkingBrowserInTheSamePlace) {
+    const QString page = write(QStringLiteral("r.html"), HtmlPage({}, QStringLiteral("换")));
+    host->Navigate(page);
+    QPointer<QWebEngineView> old = host->View();
+    host->Replace();
+    ASSERT_NE(host->View(), nullptr);
+    EXPECT_NE(host->View(), old.data());
+    EXPECT_EQ(host->View()->parentWidget(), &place);
+    EXPECT_EQ(host->Location(), QStringLiteral("about:blank"));
+    EXPECT_EQ(host->RunScript(QStringLiteral("20 + 22")).toInt(), 42);
+    host->Navigate(page);
+    EXPECT_EQ(host->RunScript(QStringLiteral("document.body.innerText")).toString(),
+              QStringLiteral("换"));
+    EXPECT_TRUE(WaitUntil([&] { return old.isNull(); })); // the old browser is gone
+}

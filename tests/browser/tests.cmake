@@ -1,0 +1,9 @@
+tikora_test(browser_tests
+    SOURCES
+        browser/BrowserTestSupport.cpp
+        browser/BrowserHostTest.cpp
+        browser/NetworkRulesTest.cpp
+        browser/PrintPreviewTest.cpp
+        browser/ExternalBridgeTest.cpp
+        browser/FavouriteMarkTest.cpp
+    LINKS tikora_browser)

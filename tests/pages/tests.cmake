@@ -1,0 +1,12 @@
+# The page writers: the question page, the stylesheet and the preview, the line
+# writer and the colour conversions.
+tikora_test(page_tests
+    SOURCES
+        pages/PageFileTest.cpp
+        pages/QuestionPageTest.cpp
+        pages/StyleSheetTest.cpp
+        pages/PreviewTest.cpp
+        pages/ColorConversionTest.cpp
+    LINKS tikora_pages)
+# The shipped stylesheet is compared with what the writer makes of the shipped bank.
+target_compile_definitions(page_tests PRIVATE TIKORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
