@@ -115,8 +115,7 @@ void TFrmMain::selectNodeAt(int position) {
         nodes << *it;
     QTreeWidgetItem* node = nodes.size() > position ? nodes[position] : nodes.value(0, nullptr);
     TreeView1->setCurrentItem(node);
-    if (node)
-        TreeView1->scrollToItem(node);
+    TreeView1->scrollToTop();
 }
 
 void TFrmMain::ActShiTiKuExecute() {
