@@ -48,14 +48,6 @@ QIcon pictureForLevel(int level) {
     return icon;
 }
 
-void runOn(TDbQuery& query, const QStringList& lines) {
-    query.Close();
-    query.ClearSql();
-    for (const QString& line : lines)
-        query.AddLine(line);
-    query.Open();
-}
-
 } // namespace
 
 void TFrmMain::loadCatalogue(const QString& table) {
@@ -63,7 +55,7 @@ void TFrmMain::loadCatalogue(const QString& table) {
     RootInfos.clear();
     ChildInfos.clear();
     TDbQuery& query = DataModule1->ADOQuery1;
-    runOn(query, {QStringLiteral("SELECT * FROM %1 ").arg(table)});
+    query.OpenLines({QStringLiteral("SELECT * FROM %1 ").arg(table)});
     for (; !query.Eof(); query.Next()) {
         auto info = std::make_unique<TTreeNodeInfo>();
         info->Name = query.FieldAsString(QStringLiteral("名称"));
@@ -155,9 +147,9 @@ void TFrmMain::ActSCSTKSTExecute() {
     if (!node || levelOf(node) < 2)
         return;
     TDbQuery& query = DataModule1->ADOQuery1;
-    runOn(query, {QStringLiteral("SELECT * FROM 小题 "),
-                  QStringLiteral("WHERE 所属编号=%1").arg(infoOf(node)->ID),
-                  QStringLiteral(" ORDER BY 小题号")});
+    query.OpenLines({QStringLiteral("SELECT * FROM 小题 "),
+                     QStringLiteral("WHERE 所属编号=%1").arg(infoOf(node)->ID),
+                     QStringLiteral(" ORDER BY 小题号")});
     XiaoTiList.clear();
     for (; !query.Eof(); query.Next()) {
         auto item = std::make_unique<TXiaoTi>();
@@ -174,8 +166,9 @@ void TFrmMain::ActSCSTKSTExecute() {
 void TFrmMain::ActSCSTJQExecute() {
     WebBrowser1->Navigate(QStringLiteral("about:blank"));
     TDbQuery& query = DataModule1->ADOQuery1;
-    runOn(query, {QStringLiteral("SELECT * FROM 技巧说明 "),
-                  QStringLiteral("WHERE 所属编号=%1").arg(infoOf(TreeView1->currentItem())->ID)});
+    query.OpenLines(
+        {QStringLiteral("SELECT * FROM 技巧说明 "),
+         QStringLiteral("WHERE 所属编号=%1").arg(infoOf(TreeView1->currentItem())->ID)});
     if (query.Eof())
         return;
     WebBrowser1->Navigate(ProgramFolder() + QStringLiteral("css/文章/") +

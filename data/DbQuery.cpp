@@ -68,6 +68,17 @@ void TDbQuery::AddLine(const QString& line) {
     lines_.append(line);
 }
 
+void TDbQuery::SetLines(const QStringList& lines) {
+    Close();
+    ClearSql();
+    lines_ = lines;
+}
+
+void TDbQuery::OpenLines(const QStringList& lines) {
+    SetLines(lines);
+    Open();
+}
+
 void TDbQuery::Bind(int index, const QVariant& value) {
     bindings_.emplace_back(QStringLiteral("#%1").arg(index), value);
 }

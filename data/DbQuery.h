@@ -20,6 +20,10 @@ public:
     void Close();
     void ClearSql();
     void AddLine(const QString& line);
+    // Closes the query and replaces its text with these lines.
+    void SetLines(const QStringList& lines);
+    // SetLines, then Open.
+    void OpenLines(const QStringList& lines);
     QString Text() const { return lines_.join(QLatin1Char('\n')); }
 
     // Binds a value to a parameter: index from 1, or a name such as ":key".

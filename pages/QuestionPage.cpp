@@ -124,14 +124,6 @@ QuestionRow readQuestionRow(const TDbQuery& query) {
     return row;
 }
 
-void runQuery(TDbQuery& query, const QStringList& lines) {
-    query.Close();
-    query.ClearSql();
-    for (const QString& line : lines)
-        query.AddLine(line);
-    query.Open();
-}
-
 // 1 to 99 as Chinese numerals ("一", "十", "十一", "二十一"); from 100 on, decimal.
 QString groupNumeral(int g) {
     static const QString digits = QStringLiteral("十一二三四五六七八九");
@@ -222,7 +214,7 @@ void TQuestionPageBuilder::openQuestions() {
         lines.append(QStringLiteral(" ORDER BY 小题号"));
     else if (PageMode == 2)
         lines.append(QStringLiteral(" ORDER BY 题目类型"));
-    runQuery(questions_, lines);
+    questions_.OpenLines(lines);
 }
 
 void TQuestionPageBuilder::writeRows() {
@@ -249,8 +241,8 @@ bool TQuestionPageBuilder::placeGroup(const QuestionRow& row) {
     if (row.group == lastGroup_)
         return true;
     const QString group = QString::number(row.group);
-    runQuery(lookup_,
-             {QStringLiteral("SELECT * FROM 小题"), QStringLiteral(" WHERE 大题号="), group});
+    lookup_.OpenLines(
+        {QStringLiteral("SELECT * FROM 小题"), QStringLiteral(" WHERE 大题号="), group});
     if (lookup_.RecordCount() < 2)
         return true;
     if (PageMode == 2) {
@@ -259,15 +251,15 @@ bool TQuestionPageBuilder::placeGroup(const QuestionRow& row) {
     }
     lastGroup_ = row.group;
     ++g_;
-    runQuery(lookup_,
-             {QStringLiteral("SELECT * FROM 大题 "), QStringLiteral("WHERE 大题号="), group});
+    lookup_.OpenLines(
+        {QStringLiteral("SELECT * FROM 大题 "), QStringLiteral("WHERE 大题号="), group});
     if (!lookup_.Eof())
         writeGroupHead(lookup_.FieldAsString(QStringLiteral("大题内容")));
     return true;
 }
 
 void TQuestionPageBuilder::writeTypeNote(const QString& type) {
-    runQuery(lookup_, {QStringLiteral("SELECT * FROM 类型说明 "), QStringLiteral("WHERE 题目类型="),
+    lookup_.OpenLines({QStringLiteral("SELECT * FROM 类型说明 "), QStringLiteral("WHERE 题目类型="),
                        StatementText::Quoted(type)});
     if (lookup_.Eof())
         return;
@@ -326,7 +318,7 @@ void TQuestionPageBuilder::writeTextInput(const QuestionRow& row) {
 void TQuestionPageBuilder::writeOptions(const QuestionRow& row, std::unique_ptr<TShiTi> entry) {
     const QString x = QString::number(row.number);
     const QString kind = row.checkBoxes ? QStringLiteral("CheckBox") : QStringLiteral("Radio");
-    runQuery(lookup_, {QStringLiteral("SELECT * FROM 答案选项 "), QStringLiteral("WHERE 大题号="),
+    lookup_.OpenLines({QStringLiteral("SELECT * FROM 答案选项 "), QStringLiteral("WHERE 大题号="),
                        QString::number(row.group), QStringLiteral("AND 小题号="), x,
                        QStringLiteral(" ORDER BY 答案编号")});
     int j = 0;
@@ -373,11 +365,11 @@ void TQuestionPageBuilder::writeDeferredGroups() {
     for (const TBH& holder : deferred_) {
         const QString group = QString::number(holder.BH);
         ++g_;
-        runQuery(questions_,
-                 {QStringLiteral("SELECT * FROM 大题 "), QStringLiteral("WHERE 大题号="), group});
+        questions_.OpenLines(
+            {QStringLiteral("SELECT * FROM 大题 "), QStringLiteral("WHERE 大题号="), group});
         writeGroupHead(questions_.Eof() ? QString()
                                         : questions_.FieldAsString(QStringLiteral("大题内容")));
-        runQuery(questions_, {QStringLiteral("SELECT * FROM 小题 WHERE 大题号="), group});
+        questions_.OpenLines({QStringLiteral("SELECT * FROM 小题 WHERE 大题号="), group});
         for (; !questions_.Eof(); questions_.Next()) {
             writeQuestion(readQuestionRow(questions_), true);
             ++n_;

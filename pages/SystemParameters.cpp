@@ -11,11 +11,8 @@ namespace {
 
 // An absent key gives an empty value.
 QString readParameter(TDbQuery& query, const QString& key) {
-    query.Close();
-    query.ClearSql();
-    query.AddLine(QStringLiteral("SELECT * FROM 系统参数 WHERE 参数名="));
-    query.AddLine(StatementText::Quoted(key));
-    query.Open();
+    query.OpenLines(
+        {QStringLiteral("SELECT * FROM 系统参数 WHERE 参数名="), StatementText::Quoted(key)});
     return query.Eof() ? QString() : query.FieldAsString(QStringLiteral("参数值"));
 }
 

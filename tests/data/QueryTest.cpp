@@ -14,13 +14,7 @@ class Query : public ::testing::Test {
 protected:
     void SetUp() override { OpenDataFile(module.ADOConnection1, folder.DataFile()); }
 
-    void run(TDbQuery& query, const QStringList& lines) {
-        query.Close();
-        query.ClearSql();
-        for (const QString& line : lines)
-            query.AddLine(line);
-        query.Open();
-    }
+    void run(TDbQuery& query, const QStringList& lines) { query.OpenLines(lines); }
 
     TestProgramFolder folder;
     TDataModule1 module;

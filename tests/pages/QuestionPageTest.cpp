@@ -71,15 +71,7 @@ protected:
     QByteArray pageBytes() const { return ReadAll(pagePath()); }
 
     // The lines of the page, each of which ended in CR LF.
-    QStringList pageLines() const {
-        QStringDecoder gbk("GBK");
-        const QString text = gbk.decode(pageBytes());
-        EXPECT_FALSE(gbk.hasError());
-        EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
-        QStringList lines = text.split(QStringLiteral("\r\n"));
-        lines.removeLast();
-        return lines;
-    }
+    QStringList pageLines() const { return GbkLines(pageBytes()); }
 
     // The page after its 67 head lines.
     QStringList body() const { return pageLines().mid(67); }

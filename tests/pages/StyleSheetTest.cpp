@@ -104,15 +104,7 @@ protected:
     QString path() const { return dir_.path() + QStringLiteral("/css/Main.css"); }
     QByteArray bytes() const { return ReadAll(path()); }
 
-    QStringList lines() const {
-        QStringDecoder gbk("GBK");
-        const QString text = gbk.decode(bytes());
-        EXPECT_FALSE(gbk.hasError());
-        EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
-        QStringList result = text.split(QStringLiteral("\r\n"));
-        result.removeLast();
-        return result;
-    }
+    QStringList lines() const { return GbkLines(bytes()); }
 
     QTemporaryDir dir_;
 };

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 QMap<QString, QString> SmallBankFiles() {
@@ -81,4 +83,14 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+QStringList GbkLines(const QByteArray& bytes) {
+    QStringDecoder gbk("GBK");
+    const QString text = gbk.decode(bytes);
+    EXPECT_FALSE(gbk.hasError());
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    return lines;
 }

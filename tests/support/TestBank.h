@@ -28,5 +28,7 @@ private:
 
 // Reads a whole file; empty when it is missing.
 QByteArray ReadAll(const QString& path);
+// The lines of a generated file: GBK text, every line ended by CR LF.
+QStringList GbkLines(const QByteArray& bytes);
 // Writes a whole file, replacing it.
 void WriteAll(const QString& path, const QByteArray& bytes);

@@ -12,9 +12,7 @@
 namespace {
 
 void insertRow(TDbQuery& query, const QString& statement, const QVariantList& values) {
-    query.Close();
-    query.ClearSql();
-    query.AddLine(statement);
+    query.SetLines({statement});
     for (int i = 0; i < values.size(); ++i)
         query.Bind(i + 1, values[i]);
     query.ExecSQL();

@@ -47,10 +47,7 @@ const Relation Relations[] = {
 };
 
 QStringList column(TDbQuery& query, const QString& sql) {
-    query.Close();
-    query.ClearSql();
-    query.AddLine(sql);
-    query.Open();
+    query.OpenLines({sql});
     QStringList values;
     const QString name = QStringLiteral("v");
     for (; !query.Eof(); query.Next())
@@ -70,10 +67,7 @@ QStringList missingTables(TDbQuery& query) {
 
 QStringList checkCatalogueTree(TDbQuery& query) {
     QHash<int, int> parents;
-    query.Close();
-    query.ClearSql();
-    query.AddLine(QStringLiteral("SELECT 编号, 父级编号 FROM 题目类别"));
-    query.Open();
+    query.OpenLines({QStringLiteral("SELECT 编号, 父级编号 FROM 题目类别")});
     for (; !query.Eof(); query.Next())
         parents.insert(query.FieldAsInteger(QStringLiteral("编号")),
                        query.FieldAsInteger(QStringLiteral("父级编号")));

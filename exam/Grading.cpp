@@ -1,0 +1,131 @@
+#include "Grading.h"
+
+#include "Beep.h"
+#include "BrowserHost.h"
+#include "DataModule.h"
+#include "Global.h"
+#include "MessageBox.h"
+#include "ModalRunner.h"
+#include "ShowTestResult.h"
+#include "StatementText.h"
+
+#include <QStringList>
+#include <QWebEngineView>
+
+std::vector<std::unique_ptr<TTest>> TestList;
+
+namespace {
+
+using Tallies = std::vector<std::unique_ptr<TTest>>;
+
+// Ids as the page generator writes them: option i of question n is "n/i", the
+// title of question n is "Tn_n".
+QString optionId(int number, int option) {
+    return QStringLiteral("%1/%2").arg(number).arg(option);
+}
+
+QString titleId(int number) {
+    return QStringLiteral("T%1_%1").arg(number);
+}
+
+// Every option of the paper, question after question: read in one script call.
+QList<bool> tickedStates(TBrowserHost& browser) {
+    QStringList ids;
+    for (const auto& entry : ShiTiList)
+        for (int i = 0; i < entry->NumOfSel; ++i)
+            ids << optionId(entry->XiaoTiHao, i);
+    return browser.CheckedStates(ids);
+}
+
+// The letters of the ticked options of one question, in option order.
+QString givenAnswer(const QList<bool>& states, qsizetype first, int count) {
+    QString letters;
+    for (int i = 0; i < count; ++i)
+        if (states[first + i])
+            letters += QChar(u'A' + i);
+    return letters;
+}
+
+// Only a to z change: the key is neither trimmed nor otherwise normalised.
+QString upperLetters(QString key) {
+    for (QChar& c : key)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return key;
+}
+
+// Runs of one type make a tally each; a run of the empty type (the placeholder
+// included) is dropped when another type follows, only a last one is kept.
+Tallies tallyAnswers(TBrowserHost& browser) {
+    const QList<bool> states = tickedStates(browser);
+    Tallies tallies;
+    auto open = std::make_unique<TTest>();
+    qsizetype first = 0;
+    for (const auto& entry : ShiTiList) {
+        if (entry->TiMuType != open->TiMuType) {
+            if (!open->TiMuType.isEmpty())
+                tallies.push_back(std::move(open));
+            open = std::make_unique<TTest>();
+            open->TiMuType = entry->TiMuType;
+        }
+        entry->IsRight =
+            upperLetters(entry->Answer) == givenAnswer(states, first, entry->NumOfSel);
+        first += entry->NumOfSel;
+        if (entry->IsRight) {
+            ++open->Right;
+        } else {
+            ++open->Error;
+            browser.SetColor(titleId(entry->XiaoTiHao), QStringLiteral("red"));
+        }
+        ++open->NumOfShiTi;
+    }
+    tallies.push_back(std::move(open));
+    return tallies;
+}
+
+// 分数 of the type in 类型说明; 0 when the type has no row. The type comes from
+// the database, so it goes into the statement text (quoted).
+double scorePerQuestion(const QString& type) {
+    TDbQuery& query = DataModule1->ADOQuery2;
+    query.Close();
+    query.ClearSql();
+    query.AddLine(QStringLiteral("SELECT 分数 FROM 类型说明 WHERE 题目类型 ="));
+    query.AddLine(StatementText::Quoted(type));
+    query.Open();
+    return query.Eof() ? 0.0 : query.FieldAsFloat(QStringLiteral("分数"));
+}
+
+void score(TTest& tally) {
+    const double perQuestion = scorePerQuestion(tally.TiMuType);
+    tally.Total = float(perQuestion * tally.NumOfShiTi);
+    tally.Score = float(perQuestion * tally.Right);
+    // Only the untouched placeholder has no questions: a paper without choice
+    // questions. The division fails there; the user hears it and grading goes on.
+    if (tally.NumOfShiTi == 0)
+        Beep();
+    else
+        tally.MNPP = float(double(tally.Right) / tally.NumOfShiTi);
+}
+
+} // namespace
+
+bool GradeShownPaper(TBrowserHost& browser) {
+    if (!PaperShown) {
+        ShowMessage(QStringLiteral("请先选择试卷！"), QStringLiteral("未选择试卷"),
+                    MsgIcon::Information);
+        return false;
+    }
+    Tallies tallies = tallyAnswers(browser);
+    for (const auto& tally : tallies)
+        score(*tally);
+    TestList = std::move(tallies);
+    return true;
+}
+
+void GradePaper(TBrowserHost& browser) {
+    if (!GradeShownPaper(browser))
+        return;
+    QWidget* mainWindow = browser.View() ? browser.View()->window() : nullptr;
+    TFrmShowTestResult report(mainWindow);
+    RunModal(report);
+}

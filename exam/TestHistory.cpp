@@ -1,0 +1,78 @@
+#include "TestHistory.h"
+
+#include "DataError.h"
+#include "DataModule.h"
+#include "Global.h"
+#include "StatementText.h"
+
+namespace {
+
+using StatementText::Real;
+
+void execute(const QStringList& lines) {
+    TDbQuery& query = DataModule1->ADOQuery2;
+    query.Close();
+    query.ClearSql();
+    for (const QString& line : lines)
+        query.AddLine(line);
+    query.ExecSQL();
+}
+
+// The share of points, not of right answers: 得分 over 总分.
+double pointsRate(const TTestTotals& totals) {
+    return totals.SumTotal != 0 ? double(totals.SumScore) / double(totals.SumTotal) : 0.0;
+}
+
+// The row of 测试结果; its row id is the test's number.
+qint64 insertTest(const TTestTotals& totals, const QDateTime& savedAt) {
+    execute({QStringLiteral("INSERT INTO 测试结果(试题数,答对,总分,得分,正确率,测试时间) "),
+             QStringLiteral("VALUES(") + QString::number(totals.SumNumOfShiTi) +
+                 QLatin1Char(','),
+             QString::number(totals.SumRight) + QLatin1Char(',') + Real(totals.SumTotal) +
+                 QLatin1Char(',') + Real(totals.SumScore) + QLatin1Char(','),
+             Real(pointsRate(totals)),
+             QLatin1Char(',') + StatementText::Quoted(StatementText::TimeText(savedAt)) +
+                 QLatin1Char(')')});
+    return DataModule1->ADOQuery2.LastInsertId();
+}
+
+void insertQuestion(qint64 test, const TShiTi& question) {
+    execute({QStringLiteral("INSERT INTO 测试题目(测试编号,小题号,回答正确) VALUES("),
+             QString::number(test) + QLatin1Char(',') + QString::number(question.XiaoTiHao) +
+                 QLatin1Char(',') + QLatin1String(question.IsRight ? "-1" : "0"),
+             QStringLiteral(")")});
+}
+
+// Ends a failed store; the failure being reported matters more than this one.
+void rollBack() {
+    try {
+        DataModule1->ADOConnection1.Execute(QStringLiteral("ROLLBACK"));
+    } catch (const DbError&) {
+        // The engine may have ended the transaction itself already.
+    }
+}
+
+} // namespace
+
+qint64 StoreTest(const TTestTotals& totals,
+                 const std::vector<std::unique_ptr<TShiTi>>& questions, const QDateTime& savedAt) {
+    using Part = TestHistoryError::Part;
+    TDbConnection& connection = DataModule1->ADOConnection1;
+    Part part = Part::Test;
+    try {
+        connection.Execute(QStringLiteral("BEGIN"));
+    } catch (const DbError& error) {
+        throw TestHistoryError(part, error.what());
+    }
+    try {
+        const qint64 test = insertTest(totals, savedAt);
+        part = Part::Questions;
+        for (const auto& question : questions)
+            insertQuestion(test, *question);
+        connection.Execute(QStringLiteral("COMMIT"));
+        return test;
+    } catch (const DbError& error) {
+        rollBack();
+        throw TestHistoryError(part, error.what());
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class TTest;
+
+// The totals of a result report: set while its page is built, stored with the test.
+struct TTestTotals {
+    int SumNumOfShiTi = 0; // questions graded
+    int SumRight = 0;      // questions answered right
+    float SumTotal = 0;    // points available
+    float SumScore = 0;    // points earned
+};
+
+// A number in the format "0.00": two decimals, rounded, "." as the point, no grouping.
+QString FormatFixed2(double value);
+// A number already multiplied by 100 in the format "0.00%".
+QString FormatPercent(double percent);
+
+// The lines of the report page of `tallies`, each one writeln of the document:
+// a table with a row per tally and a totals row. `totals` is computed anew.
+QStringList TestReportLines(const std::vector<std::unique_ptr<TTest>>& tallies,
+                            TTestTotals& totals);
