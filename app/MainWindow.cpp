@@ -8,7 +8,10 @@
 #include "EncryptionMDB.h"
 #include "ExternalContainer.h"
 #include "Global.h"
+#include "MLKC.h"
 #include "MessageBox.h"
+#include "ModalRunner.h"
+#include "QuestionPage.h"
 #include "SystemParameters.h"
 
 #include <QCloseEvent>
@@ -107,6 +110,9 @@ void TFrmMain::runTileCommand(int tag) {
     case 0:
         ActShiTiKuExecute();
         break;
+    case 1:
+        ActMLKCExecute();
+        break;
     case 8:
     case 9:
         ActShiTiJiQiaoExecute();
@@ -115,4 +121,13 @@ void TFrmMain::runTileCommand(int tag) {
         // The other tiles open dialogs that are not part of this build yet.
         break;
     }
+}
+
+void TFrmMain::ActMLKCExecute() {
+    TFrmMLKC dialog(this);
+    if (RunModal(dialog) != QDialog::Accepted)
+        return;
+    PageMode = 2;
+    BuildQuestionPage(QStringLiteral("模拟考场"));
+    showQuestionPage();
 }

@@ -46,12 +46,16 @@ public:
     void ActSCSTJQExecute();
     void BitBtn1Click();
 
+    // Dialogs of the tiles.
+    void ActMLKCExecute();
+
     // Answer-sheet commands.
     void ToolButton1Click();
     void ToolButton2Click();
     void ToolButton3Click();
     void ToolButton5Click();
     void ToolButton7Click();
+    void ToolButton8Click();
     void ToolButton9Click();
 
     TTileBar* TileBar() const { return tileBar_; }

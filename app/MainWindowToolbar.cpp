@@ -3,6 +3,7 @@
 #include "AnswerToolbar.h"
 #include "BrowserHost.h"
 #include "Global.h"
+#include "Grading.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "PictureButton.h"
@@ -47,6 +48,10 @@ void TFrmMain::ToolButton5Click() {
 
 void TFrmMain::ToolButton7Click() {
     WebBrowser1->PrintPreview(this);
+}
+
+void TFrmMain::ToolButton8Click() {
+    GradePaper(*WebBrowser1);
 }
 
 void TFrmMain::ToolButton9Click() {

@@ -68,8 +68,7 @@ Tallies tallyAnswers(TBrowserHost& browser) {
             open = std::make_unique<TTest>();
             open->TiMuType = entry->TiMuType;
         }
-        entry->IsRight =
-            upperLetters(entry->Answer) == givenAnswer(states, first, entry->NumOfSel);
+        entry->IsRight = upperLetters(entry->Answer) == givenAnswer(states, first, entry->NumOfSel);
         first += entry->NumOfSel;
         if (entry->IsRight) {
             ++open->Right;
@@ -87,11 +86,8 @@ Tallies tallyAnswers(TBrowserHost& browser) {
 // the database, so it goes into the statement text (quoted).
 double scorePerQuestion(const QString& type) {
     TDbQuery& query = DataModule1->ADOQuery2;
-    query.Close();
-    query.ClearSql();
-    query.AddLine(QStringLiteral("SELECT 分数 FROM 类型说明 WHERE 题目类型 ="));
-    query.AddLine(StatementText::Quoted(type));
-    query.Open();
+    query.OpenLines({QStringLiteral("SELECT 分数 FROM 类型说明 WHERE 题目类型 ="),
+                     StatementText::Quoted(type)});
     return query.Eof() ? 0.0 : query.FieldAsFloat(QStringLiteral("分数"));
 }
 

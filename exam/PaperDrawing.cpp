@@ -48,9 +48,8 @@ bool everyQuantityZero(const std::vector<TypeQuantity>& quantities) {
 std::vector<int> sourceNumbers(const QStringList& sources, TDbQuery& query) {
     std::vector<int> numbers;
     for (const QString& name : sources)
-        append(numbers,
-               numbersOf(query, {QStringLiteral("SELECT 编号 FROM 题目类别 WHERE 名称=?")},
-                         QStringLiteral("编号"), {name}));
+        append(numbers, numbersOf(query, {QStringLiteral("SELECT 编号 FROM 题目类别 WHERE 名称=?")},
+                                  QStringLiteral("编号"), {name}));
     return numbers;
 }
 

@@ -11,10 +11,7 @@ using StatementText::Real;
 
 void execute(const QStringList& lines) {
     TDbQuery& query = DataModule1->ADOQuery2;
-    query.Close();
-    query.ClearSql();
-    for (const QString& line : lines)
-        query.AddLine(line);
+    query.SetLines(lines);
     query.ExecSQL();
 }
 
@@ -26,8 +23,7 @@ double pointsRate(const TTestTotals& totals) {
 // The row of 测试结果; its row id is the test's number.
 qint64 insertTest(const TTestTotals& totals, const QDateTime& savedAt) {
     execute({QStringLiteral("INSERT INTO 测试结果(试题数,答对,总分,得分,正确率,测试时间) "),
-             QStringLiteral("VALUES(") + QString::number(totals.SumNumOfShiTi) +
-                 QLatin1Char(','),
+             QStringLiteral("VALUES(") + QString::number(totals.SumNumOfShiTi) + QLatin1Char(','),
              QString::number(totals.SumRight) + QLatin1Char(',') + Real(totals.SumTotal) +
                  QLatin1Char(',') + Real(totals.SumScore) + QLatin1Char(','),
              Real(pointsRate(totals)),
@@ -54,8 +50,8 @@ void rollBack() {
 
 } // namespace
 
-qint64 StoreTest(const TTestTotals& totals,
-                 const std::vector<std::unique_ptr<TShiTi>>& questions, const QDateTime& savedAt) {
+qint64 StoreTest(const TTestTotals& totals, const std::vector<std::unique_ptr<TShiTi>>& questions,
+                 const QDateTime& savedAt) {
     using Part = TestHistoryError::Part;
     TDbConnection& connection = DataModule1->ADOConnection1;
     Part part = Part::Test;
@@ -69,6 +65,8 @@ qint64 StoreTest(const TTestTotals& totals,
         part = Part::Questions;
         for (const auto& question : questions)
             insertQuestion(test, *question);
+        // A commit that fails keeps nothing: the test as a whole was not stored.
+        part = Part::Test;
         connection.Execute(QStringLiteral("COMMIT"));
         return test;
     } catch (const DbError& error) {

@@ -27,5 +27,5 @@ private:
 // Stores a test in the history: its row in 测试结果 (saved at `savedAt`, to the
 // second) and a row in 测试题目 for every entry of `questions`, all or nothing.
 // Returns the test's number (编号). Runs on ADOQuery2.
-qint64 StoreTest(const TTestTotals& totals,
-                 const std::vector<std::unique_ptr<TShiTi>>& questions, const QDateTime& savedAt);
+qint64 StoreTest(const TTestTotals& totals, const std::vector<std::unique_ptr<TShiTi>>& questions,
+                 const QDateTime& savedAt);

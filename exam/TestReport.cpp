@@ -78,9 +78,8 @@ QStringList TestReportLines(const std::vector<std::unique_ptr<TTest>>& tallies,
         totals.SumScore += t->Score;
     }
     // The totals row shows the share of right answers, not of points.
-    const double rate = totals.SumNumOfShiTi == 0
-                            ? 0.0
-                            : double(totals.SumRight) / totals.SumNumOfShiTi * 100;
+    const double rate =
+        totals.SumNumOfShiTi == 0 ? 0.0 : double(totals.SumRight) / totals.SumNumOfShiTi * 100;
     lines << row(QStringLiteral("合计"), totals.SumNumOfShiTi, totals.SumRight, totals.SumTotal,
                  totals.SumScore, rate);
     lines << QStringLiteral("</table></body></html>");

@@ -8,6 +8,10 @@
 #include "TileBar.h"
 #include "TileImage.h"
 
+#include "ModalRunner.h"
+#include <QDialog>
+#include <QToolButton>
+
 namespace {
 
 const QString Answer1Shown = QStringLiteral("document.getElementById('Answer1').style.display");
@@ -94,4 +98,31 @@ TEST_F(MainWindowTest, FullScreenHidesAndRestoresTheBars) {
     EXPECT_TRUE(window->Panel6->isVisible());
     EXPECT_EQ(window->Panel6->width(), width);
     EXPECT_EQ(window->CoolBar1->ToolButton9->Picture(), QStringLiteral("tb-fullscreen"));
+}
+
+// The grade button grades the shown paper and opens the report; answering Yes
+// to its close question stores the test.
+TEST_F(MainWindowTest, TheGradeButtonGradesAndTheReportStoresTheTest) {
+    ASSERT_TRUE(start());
+    page(QStringLiteral("document.getElementById('1/1').click()")); // question 1: B, right
+    int reports = 0;
+    SetModalHandlers({[&](QDialog& dialog) {
+                          ++reports;
+                          dialog.reject(); // the close question is answered Yes
+                          return int(QDialog::Rejected);
+                      },
+                      {},
+                      {}});
+    window->CoolBar1->ToolButton8->click();
+    SetModalHandlers({});
+    EXPECT_EQ(reports, 1);
+    ASSERT_EQ(ShiTiList.size(), 4u);
+    EXPECT_TRUE(ShiTiList[0]->IsRight);
+    EXPECT_FALSE(ShiTiList[1]->IsRight);
+    EXPECT_EQ(page(QStringLiteral("document.getElementById('T2_2').style.color")).toString(),
+              QStringLiteral("red"));
+    EXPECT_EQ(page(QStringLiteral("document.getElementById('T1_1').style.color")).toString(),
+              QString());
+    EXPECT_EQ(sqlNumber(QStringLiteral("SELECT count(*) FROM 测试结果")), 1);
+    EXPECT_EQ(sqlNumber(QStringLiteral("SELECT count(*) FROM 测试题目 WHERE 回答正确=0")), 3);
 }

@@ -8,8 +8,13 @@
 #include "TileBar.h"
 #include "TileImage.h"
 
+#include "MLKC.h"
+#include "ModalRunner.h"
+#include <QDialog>
 #include <QLabel>
+
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTreeWidget>
 
 namespace {
@@ -108,4 +113,29 @@ TEST_F(MainWindowTest, TheCollapseButtonRestoresTheWidthItHad) {
     window->BitBtn1Click();
     EXPECT_EQ(window->BitBtn1->text(), QStringLiteral("<<"));
     EXPECT_EQ(window->Panel6->width(), before);
+}
+
+// The mock exam tile: a cancelled dialog changes nothing; OK shows the drawn
+// paper in mock-exam mode.
+TEST_F(MainWindowTest, TheMockExamTileShowsTheDrawnPaper) {
+    ASSERT_TRUE(start());
+    SetModalHandlers({[](QDialog&) { return int(QDialog::Rejected); }, {}, {}});
+    window->TileBar()->ActClickExecute(window->TileBar()->Tile(1));
+    EXPECT_EQ(PageMode, 1);
+    EXPECT_EQ(page(QStringLiteral("document.title")).toString(), QStringLiteral("第1章 基础"));
+
+    SetModalHandlers({[](QDialog& dialog) {
+                          auto& exam = dynamic_cast<TFrmMLKC&>(dialog);
+                          for (QSpinBox* quantity : exam.QuantityFields)
+                              quantity->setValue(1);
+                          exam.BitBtn1Click();
+                          return exam.result();
+                      },
+                      {},
+                      {}});
+    window->TileBar()->ActClickExecute(window->TileBar()->Tile(1));
+    SetModalHandlers({});
+    EXPECT_EQ(PageMode, 2);
+    EXPECT_EQ(page(QStringLiteral("document.title")).toString(), QStringLiteral("模拟考场"));
+    EXPECT_TRUE(PaperShown);
 }

@@ -1,0 +1,85 @@
+#include "ShowTestResult.h"
+
+#include "BrowserHost.h"
+#include "Global.h"
+#include "Grading.h"
+#include "MessageBox.h"
+#include "TestHistory.h"
+
+#include <QDateTime>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QStyle>
+
+TFrmShowTestResult::TFrmShowTestResult(QWidget* mainWindow)
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("测试结果"));
+    setFixedSize(688, 406);
+    QFont base = font();
+    base.setFamilies(
+        {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Sans CJK SC")});
+    base.setPixelSize(14);
+    setFont(base);
+
+    auto* place = new QWidget(this);
+    place->setGeometry(8, 8, 670, 337);
+    WebBrowser1 = new TBrowserHost(place);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                              QStringLiteral("关闭"), this);
+    BitBtn1->setGeometry(591, 351, 89, 25);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+
+    centreOver(mainWindow);
+    FormCreate();
+}
+
+TFrmShowTestResult::~TFrmShowTestResult() = default;
+
+void TFrmShowTestResult::centreOver(QWidget* mainWindow) {
+    if (!mainWindow)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(mainWindow->frameGeometry().center());
+    move(frame.topLeft());
+}
+
+void TFrmShowTestResult::FormCreate() {
+    WebBrowser1->Navigate(QStringLiteral("about:blank"));
+    for (const QString& line : TestReportLines(TestList, totals_))
+        WebBrowser1->WriteLine(line);
+    // Ends the written document, so the page counts as loaded.
+    WebBrowser1->RunScript(QStringLiteral("document.close()"));
+}
+
+bool TFrmShowTestResult::FormCloseQuery() {
+    QuerySave();
+    return true;
+}
+
+void TFrmShowTestResult::done(int result) {
+    // A message box of the close question must not start a second close.
+    if (closing_)
+        return;
+    const QScopedValueRollback guard(closing_, true);
+    if (FormCloseQuery())
+        QDialog::done(result);
+}
+
+void TFrmShowTestResult::QuerySave() {
+    if (ShowMessage(QStringLiteral("是否将本次测试结果保存到测试历史中？(Y/N)"),
+                    QStringLiteral("保存测试历史"), MsgIcon::Question,
+                    MsgButtons::YesNo) != MsgResult::Yes)
+        return;
+    try {
+        StoreTest(totals_, ShiTiList, QDateTime::currentDateTime());
+    } catch (const TestHistoryError& error) {
+        ShowMessage(error.Failed() == TestHistoryError::Part::Test
+                        ? QStringLiteral("保存测试结果到测试历史中出错，请重新操作！")
+                        : QStringLiteral("保存测试题目到测试历史中出错，请重新操作！"),
+                    QStringLiteral("保存失败"), MsgIcon::Warning);
+        return;
+    }
+    ShowMessage(QStringLiteral("已经成功地保存到测试历史中！"), QStringLiteral("保存成功"),
+                MsgIcon::Information);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "TestReport.h"
+
+#include <QDialog>
+
+class QPushButton;
+class TBrowserHost;
+
+// The result report of a grading: the tallies of TestList as a table in a
+// browser of its own, built when the window is created. Every way of closing
+// the window asks once whether the test goes into the history.
+class TFrmShowTestResult final : public QDialog {
+    Q_OBJECT
+public:
+    // The window has no owner; it is centred over `mainWindow` when one is given.
+    explicit TFrmShowTestResult(QWidget* mainWindow = nullptr);
+    ~TFrmShowTestResult() override;
+
+    // Writes the report page of TestList and sets the totals.
+    void FormCreate();
+    // Asks and stores; the window closes afterwards whatever the answer.
+    bool FormCloseQuery();
+    // Asks whether to store the test; on Yes stores it with ShiTiList and tells
+    // the user the outcome.
+    void QuerySave();
+
+    const TTestTotals& Totals() const { return totals_; }
+
+    TBrowserHost* WebBrowser1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+
+public slots:
+    // The one way out of the window: the button, the close box and Esc all end here.
+    void done(int result) override;
+
+private:
+    void centreOver(QWidget* mainWindow);
+
+    TTestTotals totals_;
+    bool closing_ = false;
+};
