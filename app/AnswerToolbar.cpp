@@ -58,9 +58,5 @@ TAnswerToolbar::TAnswerToolbar(QWidget* parent)
     ToolButton4 = toolBar2.Add(QStringLiteral("tb-appearance"));
     ToolButton6 = toolBar2.Add(QStringLiteral("tb-filter"));
     ToolButton7 = toolBar2.Add(QStringLiteral("tb-print"));
-    // The filter and the appearance settings come with their dialogs; until then
-    // their buttons stay hidden.
-    ToolButton4->setVisible(false);
-    ToolButton6->setVisible(false);
     layout->addStretch(1);
 }

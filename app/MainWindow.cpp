@@ -113,12 +113,29 @@ void TFrmMain::runTileCommand(int tag) {
     case 1:
         ActMLKCExecute();
         break;
+    case 2:
+        ActSTCZExecute();
+        break;
+    case 3:
+        ActSCJSTExecute();
+        break;
+    case 4:
+        ActWGZXExecute();
+        break;
+    case 5:
+        ActShuJuBeiFenExecute();
+        break;
+    case 6:
+        ActShuJuHuanYuanExecute();
+        break;
+    case 7:
+        ActYHSZExecute();
+        break;
     case 8:
     case 9:
         ActShiTiJiQiaoExecute();
         break;
     default:
-        // The other tiles open dialogs that are not part of this build yet.
         break;
     }
 }

@@ -48,6 +48,13 @@ public:
 
     // Dialogs of the tiles.
     void ActMLKCExecute();
+    void ActSTCZExecute();
+    void ActSCJSTExecute();
+    void ActWGZXExecute();
+    void ActYHSZExecute();
+    void ActUISetExecute();
+    void ActShuJuBeiFenExecute();
+    void ActShuJuHuanYuanExecute();
 
     // Answer-sheet commands.
     void ToolButton1Click();
@@ -56,6 +63,8 @@ public:
     void ToolButton5Click();
     void ToolButton7Click();
     void ToolButton8Click();
+    void ToolButton6Click();
+    void ToolButton4Click();
     void ToolButton9Click();
 
     TTileBar* TileBar() const { return tileBar_; }

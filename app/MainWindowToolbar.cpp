@@ -2,6 +2,7 @@
 
 #include "AnswerToolbar.h"
 #include "BrowserHost.h"
+#include "FilterCommand.h"
 #include "Global.h"
 #include "Grading.h"
 #include "MainWindow.h"
@@ -48,6 +49,10 @@ void TFrmMain::ToolButton5Click() {
 
 void TFrmMain::ToolButton7Click() {
     WebBrowser1->PrintPreview(this);
+}
+
+void TFrmMain::ToolButton6Click() {
+    RunQuestionFilter(*WebBrowser1, this);
 }
 
 void TFrmMain::ToolButton8Click() {

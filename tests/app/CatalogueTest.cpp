@@ -8,8 +8,10 @@
 #include "TileBar.h"
 #include "TileImage.h"
 
+#include "AnswerToolbar.h"
 #include "MLKC.h"
 #include "ModalRunner.h"
+#include "PictureButton.h"
 #include <QDialog>
 #include <QLabel>
 
@@ -138,4 +140,29 @@ TEST_F(MainWindowTest, TheMockExamTileShowsTheDrawnPaper) {
     EXPECT_EQ(PageMode, 2);
     EXPECT_EQ(page(QStringLiteral("document.title")).toString(), QStringLiteral("模拟考场"));
     EXPECT_TRUE(PaperShown);
+}
+
+// Every tile with a dialog opens its own; favourites with none marked says so.
+TEST_F(MainWindowTest, EachTileOpensItsDialog) {
+    ASSERT_TRUE(start());
+    QStringList opened;
+    SetModalHandlers({[&](QDialog& dialog) {
+                          opened << QString::fromLatin1(dialog.metaObject()->className());
+                          return int(QDialog::Rejected);
+                      },
+                      {},
+                      {}});
+    for (int tile : {1, 2, 3, 4, 5, 6, 7})
+        window->TileBar()->ActClickExecute(window->TileBar()->Tile(tile));
+    sql(QStringLiteral("UPDATE 小题 SET 是否收藏=1 WHERE 小题号=1"));
+    window->TileBar()->ActClickExecute(window->TileBar()->Tile(3));
+    window->CoolBar1->ToolButton4->click();
+    window->CoolBar1->ToolButton6->click();
+    SetModalHandlers({});
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("TFrmMLKC"), QStringLiteral("TFrmSTCZ"),
+                                   QStringLiteral("TFrmWGZX"), QStringLiteral("TFrmDBBackup"),
+                                   QStringLiteral("TFrmDBRestore"), QStringLiteral("TFrmJMSZ"),
+                                   QStringLiteral("TFrmSCJST"), QStringLiteral("TFrmUISet"),
+                                   QStringLiteral("TFrmSTGL")}));
+    EXPECT_TRUE(ui.Texts().contains(QStringLiteral("收藏夹是空的，没有可以显示的试题信息！")));
 }

@@ -1,10 +1,9 @@
 #include "DataFileCheck.h"
 
 #include "BankValidator.h"
-#include "DataError.h"
+#include "DataImageCheck.h"
 #include "DbConnection.h"
 #include "DbQuery.h"
-#include "Schema.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,16 +54,6 @@ QStringList column(TDbQuery& query, const QString& sql) {
     return values;
 }
 
-QStringList missingTables(TDbQuery& query) {
-    const QStringList present =
-        column(query, QStringLiteral("SELECT name AS v FROM sqlite_master WHERE type='table'"));
-    QStringList problems;
-    for (const QString& table : Schema::Tables())
-        if (!present.contains(table))
-            problems << QStringLiteral("缺少表 %1").arg(table);
-    return problems;
-}
-
 QStringList checkCatalogueTree(TDbQuery& query) {
     QHash<int, int> parents;
     query.OpenLines({QStringLiteral("SELECT 编号, 父级编号 FROM 题目类别")});
@@ -106,16 +95,10 @@ QStringList checkParametersAndArticles(TDbQuery& query, const QString& articleFo
 } // namespace
 
 QStringList CheckDataFile(TDbConnection& connection, const QString& articleFolder) {
-    TDbQuery query(connection);
-    QStringList problems;
-    const QStringList integrity =
-        column(query, QStringLiteral("SELECT integrity_check AS v FROM pragma_integrity_check"));
-    if (integrity != QStringList{QStringLiteral("ok")})
-        for (const QString& line : integrity)
-            problems << QStringLiteral("完整性检查：%1").arg(line);
-    problems << missingTables(query);
+    QStringList problems = CheckDataImage(connection);
     if (!problems.isEmpty())
         return problems;
+    TDbQuery query(connection);
     for (const Relation& r : Relations)
         for (const QString& value : column(query, QString::fromUtf8(r.sql)))
             problems << QString::fromUtf8(r.problem).arg(value);

@@ -6,9 +6,8 @@
 
 #include <QFileInfo>
 
-void OpenDataFile(TDbConnection& connection, const QString& path) {
-    const DeploymentSettings settings =
-        DeploymentSettings::ForFolder(QFileInfo(path).absolutePath());
+void OpenDataFile(TDbConnection& connection, const QString& path,
+                  const DeploymentSettings& settings) {
     DataFileFormat::WriteHeaderBlock(path, settings.OpeningHeader());
     connection.ConnectionString = TDbConnection::ConnectionStringFor(path, settings.password);
     try {
@@ -18,4 +17,8 @@ void OpenDataFile(TDbConnection& connection, const QString& path) {
         throw;
     }
     DataFileFormat::WriteHeaderBlock(path, settings.restingHeader);
+}
+
+void OpenDataFile(TDbConnection& connection, const QString& path) {
+    OpenDataFile(connection, path, DeploymentSettings::ForFolder(QFileInfo(path).absolutePath()));
 }

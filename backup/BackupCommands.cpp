@@ -1,0 +1,15 @@
+#include "BackupCommands.h"
+
+#include "DBBackup.h"
+#include "DBRestore.h"
+#include "ModalRunner.h"
+
+void ShowBackup(QWidget* parent) {
+    TFrmDBBackup dialog(parent);
+    RunModal(dialog);
+}
+
+void ShowRestore(QWidget* parent, std::function<bool()> reopen) {
+    TFrmDBRestore dialog(std::move(reopen), parent);
+    RunModal(dialog);
+}

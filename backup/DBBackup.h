@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The backup dialog ("数据备份"): copies the data file to a ".db" file that the
+// user names. "确定" closes the dialog with QDialog::Accepted after a backup;
+// a refused name or a failed copy is told in a message box and the dialog
+// stays open for another try.
+class TFrmDBBackup final : public QDialog {
+    Q_OBJECT
+public:
+    // A parent centres the dialog over it.
+    explicit TFrmDBBackup(QWidget* parent = nullptr);
+
+    // "...": the save picker; a picked name goes into LabeledEdit1, with ".db"
+    // added when it has no extension. Cancelling leaves the edit as it was.
+    void BitBtn1Click();
+    // "确定": checks the name and copies ProgramFolder() + "TIKO.db" to it.
+    void BitBtn2Click();
+
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* LabeledEdit1Label = nullptr; // 数据文件备份到
+    QLineEdit* LabeledEdit1 = nullptr;   // the target file
+    QPushButton* BitBtn1 = nullptr;      // ...
+    QLabel* Label1 = nullptr;            // the explanation
+    QPushButton* BitBtn2 = nullptr;      // 确定
+    QPushButton* BitBtn3 = nullptr;      // 取消
+};

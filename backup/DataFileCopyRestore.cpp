@@ -1,0 +1,134 @@
+#include "DataFileCopyRestore.h"
+
+#include "DataError.h"
+#include "DataFileCopy.h"
+#include "DataFileFormat.h"
+#include "DataFileOpening.h"
+#include "DataImageCheck.h"
+#include "DbConnection.h"
+
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <exception>
+
+using namespace DataFileCopy;
+
+namespace {
+
+QString text(const DbError& error) {
+    return QString::fromStdString(error.what());
+}
+
+bool reopened(const std::function<bool()>& reopen) {
+    try {
+        return reopen && reopen();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void checkIncoming(const QString& incoming) {
+    const QFileInfo info(incoming);
+    if (!info.isFile())
+        throw DbError(QStringLiteral("找不到文件“%1”。").arg(Shown(incoming)));
+    if (info.size() >= DataFileFormat::MaxFileSize)
+        throw DbError(QStringLiteral("文件“%1”超过 1 GB，不能用来还原。").arg(Shown(incoming)));
+    if (!DataFileFormat::HasFileHeader(incoming))
+        throw DbError(QStringLiteral("文件“%1”不是本程序的数据文件。").arg(Shown(incoming)));
+}
+
+// Opens the staged copy the way the program will open it after the rename.
+void checkStaged(const QString& staged, const QString& incoming,
+                 const DeploymentSettings& settings) {
+    TDbConnection connection;
+    try {
+        OpenDataFile(connection, staged, settings);
+    } catch (const DbError&) {
+        throw DbError(QStringLiteral("文件“%1”无法作为本程序的数据文件打开，它可能已经损坏，"
+                                     "或者来自设置了其他数据库密码的安装。")
+                          .arg(Shown(incoming)));
+    }
+    // SQLite's own lines are for the data-file tool; the user learns the outcome.
+    bool damaged = false;
+    QStringList missing;
+    try {
+        damaged = !IntegrityProblems(connection).isEmpty();
+        missing = MissingTables(connection);
+    } catch (const DbError&) {
+        damaged = true;
+    }
+    if (damaged)
+        throw DbError(
+            QStringLiteral("文件“%1”已经损坏（完整性检查未通过）。").arg(Shown(incoming)));
+    if (!missing.isEmpty())
+        throw DbError(QStringLiteral("文件“%1”缺少本程序的数据表：%2。")
+                          .arg(Shown(incoming), missing.join(QStringLiteral("、"))));
+}
+
+// After a failure with the original file still in place; `safety` is empty when
+// no safety copy was made.
+[[noreturn]] void failWithOriginal(const QString& reason, const QString& safety,
+                                   const std::function<bool()>& reopen) {
+    if (reopened(reopen))
+        throw DbError(reason + QStringLiteral("\n原来的数据没有改动。"));
+    QString message =
+        reason + QStringLiteral("\n原来的数据没有改动，但数据文件未能重新打开，请重新启动程序。");
+    if (!safety.isEmpty())
+        message += QStringLiteral("原来的数据文件另有一份副本“%1”。").arg(Shown(safety));
+    throw DbError(message);
+}
+
+// The restored file did not open: the safety copy goes back in its place.
+[[noreturn]] void putOriginalBack(const QString& dataFile, const QString& safety,
+                                  TDbConnection* connection, const std::function<bool()>& reopen) {
+    if (connection)
+        connection->Close();
+    bool copiedBack = true;
+    try {
+        CopyWhole(safety, dataFile);
+    } catch (const DbError&) {
+        copiedBack = false;
+    }
+    if (copiedBack && reopened(reopen))
+        throw DbError(QStringLiteral("还原后的数据文件无法打开，已经恢复原来的数据。"));
+    throw DbError(QStringLiteral("还原后的数据文件无法打开，原来的数据也未能重新打开。原来的数据"
+                                 "文件保存在“%1”。请重新启动程序；如果仍然无法打开，请把这个文件"
+                                 "改名为 %2。")
+                      .arg(Shown(safety), QFileInfo(dataFile).fileName()));
+}
+
+} // namespace
+
+QString SafetyCopyOf(const QString& dataFile) {
+    return dataFile + QStringLiteral(".bak");
+}
+
+void RestoreDataFile(const QString& incoming, const QString& dataFile, TDbConnection* connection,
+                     const DeploymentSettings& settings, const std::function<bool()>& reopen) {
+    checkIncoming(incoming);
+    // SQLite would play an old journal back into the restored file and damage it.
+    if (QFileInfo::exists(JournalOf(dataFile)))
+        throw DbError(QStringLiteral("数据文件有未完成的写入记录（%1），现在不能还原。"
+                                     "请重新启动程序后再还原。")
+                          .arg(Shown(JournalOf(dataFile))));
+    // Staged beside the data file, so the final rename stays on one file system.
+    const std::unique_ptr<QTemporaryFile> staged =
+        CopyToTemporary(incoming, dataFile + QStringLiteral(".restore-XXXXXX"));
+    checkStaged(staged->fileName(), incoming, settings);
+
+    // A connection must never outlive a rename of its file: it would go on
+    // writing into the replaced one.
+    if (connection)
+        connection->Close();
+    const QString safety = SafetyCopyOf(dataFile);
+    bool safetyKept = false;
+    try {
+        CopyWhole(dataFile, safety);
+        safetyKept = true;
+        ReplaceByRename(staged->fileName(), dataFile);
+    } catch (const DbError& error) {
+        failWithOriginal(text(error), safetyKept ? safety : QString(), reopen);
+    }
+    if (!reopened(reopen))
+        putOriginalBack(dataFile, safety, connection, reopen);
+}

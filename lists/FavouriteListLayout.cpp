@@ -1,0 +1,72 @@
+#include "FavouriteListLayout.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace FavouriteListLayout {
+
+namespace {
+
+QTableWidgetItem* cell(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+} // namespace
+
+QFont DialogFont() {
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Sans CJK SC")});
+    font.setPixelSize(14);
+    return font;
+}
+
+QTableWidget* AddGrid(QWidget* parent) {
+    auto* grid = new QTableWidget(0, 3, parent);
+    grid->setObjectName(QStringLiteral("StringGrid1"));
+    grid->setHorizontalHeaderLabels(
+        {QStringLiteral("序号"), QStringLiteral("    题目内容"), QStringLiteral("题目类型")});
+    // The headers' own minimums follow the font and would override the sizes below.
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setMinimumSectionSize(8);
+    grid->verticalHeader()->setDefaultSectionSize(20);
+    QHeaderView* header = grid->horizontalHeader();
+    header->setMinimumSectionSize(8);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setShowGrid(true);
+    grid->setWordWrap(false);
+    const QFontMetrics metrics(parent->font());
+    grid->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral(" 100")) + 8);
+    grid->setColumnWidth(1, 640);
+    grid->setColumnWidth(2, metrics.horizontalAdvance(QStringLiteral("题目类型")) + 8);
+    return grid;
+}
+
+void SetRow(QTableWidget* grid, int row, const QString& number, const QString& content,
+            const QString& type) {
+    grid->setItem(row, 0, cell(number));
+    grid->setItem(row, 1, cell(content));
+    grid->setItem(row, 2, cell(type));
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, int width,
+                       QStyle::StandardPixmap icon) {
+    auto* button = new QPushButton(parent->style()->standardIcon(icon), caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(width, 25);
+    return button;
+}
+
+} // namespace FavouriteListLayout

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class TDbQuery;
+
+// The statements of the question search, each run on the query handed in.
+namespace QuestionSearch {
+
+// The names of the scope entries: the categories whose parent is a child of a
+// top-level category, in the order the database returns them.
+QStringList ScopeEntryNames(TDbQuery& query);
+
+// The scope of a search: every category named by one of `names`, at any level,
+// followed by the direct sub-categories of those. Empty when no category bears
+// one of the names.
+std::vector<int> ScopeNumbers(TDbQuery& query, const QStringList& names);
+
+// Opens on `query` all columns of the questions within `scope` whose 题目内容
+// contains `text` as typed (not trimmed; %, _ and \ stand for themselves).
+void OpenMatches(TDbQuery& query, const QString& text, const std::vector<int>& scope);
+
+// The LIKE pattern that finds `text` anywhere, for "ESCAPE '\'".
+QString ContainsPattern(const QString& text);
+
+} // namespace QuestionSearch

@@ -1,0 +1,16 @@
+#include "ReviewCommand.h"
+
+#include "BrowserHost.h"
+#include "Global.h"
+#include "ModalRunner.h"
+#include "QuestionPage.h"
+#include "WGZX.h"
+
+void ShowReview(TBrowserHost& mainBrowser, QWidget* parent) {
+    TFrmWGZX dialog(parent);
+    PageMode = 5;
+    if (RunModal(dialog) != QDialog::Accepted)
+        return;
+    BuildQuestionPage(QStringLiteral("温故知新"));
+    mainBrowser.Navigate(ProgramFolder() + QStringLiteral("css/Question.html"));
+}

@@ -1,0 +1,135 @@
+#include "SCJST.h"
+
+#include "DataModule.h"
+#include "FavouriteList.h"
+#include "FavouriteListLayout.h"
+#include "Global.h"
+#include "MessageBox.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+TFrmSCJST::TFrmSCJST(QWidget* parent)
+    : QDialog(parent) {
+    FormCreate();
+}
+
+void TFrmSCJST::FormCreate() {
+    setWindowTitle(QStringLiteral("收藏夹试题"));
+    setFont(FavouriteListLayout::DialogFont());
+    resize(740, 428);
+
+    StringGrid1 = FavouriteListLayout::AddGrid(this);
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(41);
+    BitBtn1 = FavouriteListLayout::AddButton(Panel1, "BitBtn1", QStringLiteral("生成试卷"), 105,
+                                             QStyle::SP_DialogOkButton);
+    BitBtn2 = FavouriteListLayout::AddButton(Panel1, "BitBtn2", QStringLiteral("取消收藏"), 105,
+                                             QStyle::SP_DialogDiscardButton);
+    BitBtn3 = FavouriteListLayout::AddButton(Panel1, "BitBtn3", QStringLiteral("关闭"), 89,
+                                             QStyle::SP_DialogCloseButton);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFrmSCJST::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TFrmSCJST::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, &TFrmSCJST::StringGrid1DblClick);
+
+    // A row of buttons from the left: a hidden button leaves no gap.
+    auto* buttons = new QHBoxLayout(Panel1);
+    buttons->setContentsMargins(9, 6, 9, 10);
+    buttons->setSpacing(6);
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    buttons->addWidget(BitBtn3);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(StringGrid1);
+    layout->addWidget(Panel1);
+}
+
+void TFrmSCJST::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    FormResize();
+}
+
+// The content column takes what the other two leave of the outer width.
+void TFrmSCJST::FormResize() {
+    StringGrid1->setColumnWidth(1, frameGeometry().width() - StringGrid1->columnWidth(0) -
+                                       StringGrid1->columnWidth(2) - 56);
+}
+
+void TFrmSCJST::keyPressEvent(QKeyEvent* event) {
+    // Esc is the key of "取消收藏", not of closing; where that button is hidden
+    // it does nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (BitBtn2->isVisibleTo(this) && BitBtn2->isEnabled())
+            BitBtn2->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFrmSCJST::FillData() {
+    const std::vector<ListedQuestion> listed = ReadListedQuestions(DataModule1->ADOQuery2);
+    const int current = StringGrid1->currentRow();
+    rows_.clear();
+    StringGrid1->clearContents();
+    if (listed.empty()) {
+        StringGrid1->setRowCount(1);
+        FavouriteListLayout::SetRow(StringGrid1, 0, QString(), QStringLiteral("没有题目"),
+                                    QString());
+    } else {
+        StringGrid1->setRowCount(int(listed.size()));
+        for (size_t i = 0; i < listed.size(); ++i) {
+            FavouriteListLayout::SetRow(StringGrid1, int(i), QString::number(i + 1),
+                                        listed[i].content, listed[i].type);
+            rows_.push_back(TBH{listed[i].number});
+        }
+    }
+    // The selection stays where it was, or on the last row when that is gone.
+    StringGrid1->setCurrentCell(std::clamp(current, 0, StringGrid1->rowCount() - 1), 0);
+}
+
+int TFrmSCJST::currentEntry() const {
+    const int row = StringGrid1->currentRow();
+    return row >= 0 && size_t(row) < rows_.size() ? row : -1;
+}
+
+void TFrmSCJST::BitBtn1Click() {
+    if (rows_.empty()) {
+        ShowMessage(QStringLiteral("现在没有试题！"), QStringLiteral("提示"), MsgIcon::Warning);
+        return;
+    }
+    XiaoTiList.clear();
+    for (const TBH& row : rows_) {
+        XiaoTiList.push_back(std::make_unique<TXiaoTi>());
+        XiaoTiList.back()->XiaoTiHao = row.XiaoTiHao;
+    }
+    accept();
+}
+
+void TFrmSCJST::StringGrid1DblClick() {
+    const int entry = currentEntry();
+    if (entry < 0)
+        return;
+    XiaoTiList.clear();
+    XiaoTiList.push_back(std::make_unique<TXiaoTi>());
+    XiaoTiList.back()->XiaoTiHao = rows_[size_t(entry)].XiaoTiHao;
+    accept();
+}
+
+void TFrmSCJST::BitBtn2Click() {
+    const int entry = currentEntry();
+    if (entry < 0)
+        return;
+    TDbQuery& query = DataModule1->ADOQuery2;
+    RemoveFavourite(query, rows_[size_t(entry)].XiaoTiHao);
+    OpenFavourites(query);
+    FillData();
+}

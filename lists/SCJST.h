@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+class QPushButton;
+class QTableWidget;
+
+// The question list dialog ("收藏夹试题"): lists the questions of the result set
+// open on DataModule1->ADOQuery2 and turns all of them, or the one double-clicked,
+// into XiaoTiList, closing with QDialog::Accepted; the caller builds the page.
+// It serves the favourites and, with "取消收藏" hidden, the search results.
+// It never runs a query of its own to fill itself: the caller decides what is listed.
+class TFrmSCJST final : public QDialog {
+    Q_OBJECT
+public:
+    // One listed question: entry i of Rows() belongs to row i of the grid.
+    class TBH {
+    public:
+        int XiaoTiHao = 0; // 小题号
+    };
+
+    explicit TFrmSCJST(QWidget* parent = nullptr);
+
+    // Lists the rows of the result set open on DataModule1->ADOQuery2 (columns
+    // 小题号, 题目内容, 题目类型) numbered from 1, or one row "没有题目" when it is
+    // empty. Raises DbError when a column is missing; the grid keeps what it showed.
+    void FillData();
+
+    // "生成试卷": puts every listed question on the paper and closes with OK, or
+    // tells the user that the list is empty.
+    void BitBtn1Click();
+    // "取消收藏" (also Esc while the button is shown): takes the current row's
+    // question off the favourites at once, without asking, and lists the rest.
+    void BitBtn2Click();
+    // A double click on a row: that question alone goes on the paper.
+    void StringGrid1DblClick();
+
+    const std::vector<TBH>& Rows() const { return rows_; }
+
+    QTableWidget* StringGrid1 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QPushButton* BitBtn1 = nullptr; // 生成试卷
+    QPushButton* BitBtn2 = nullptr; // 取消收藏
+    QPushButton* BitBtn3 = nullptr; // 关闭
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormResize();
+    // The current row when it shows a listed question, otherwise -1.
+    int currentEntry() const;
+
+    std::vector<TBH> rows_;
+};

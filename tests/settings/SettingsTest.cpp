@@ -1,0 +1,120 @@
+#include "SettingsTest.h"
+
+#include "Beep.h"
+#include "DataFileOpening.h"
+#include "Global.h"
+#include "ModalRunner.h"
+
+#include <QDialog>
+#include <ostream>
+
+void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+Look StoredLook() {
+    return {QStringLiteral("宋体"),    QStringLiteral("14px"),    QStringLiteral("12px"),
+            QStringLiteral("#000000"), QStringLiteral("#C8EDCC"), QStringLiteral("140")};
+}
+
+Look CurrentLook() {
+    return {UIFontName, UIFontSize, UIToolbarFontSize, UIFontColor, UIBackColor, UILineSpacing};
+}
+
+void SetLook(const Look& look) {
+    UIFontName = look.fontName;
+    UIFontSize = look.fontSize;
+    UIToolbarFontSize = look.toolbarFontSize;
+    UIFontColor = look.fontColor;
+    UIBackColor = look.backColor;
+    UILineSpacing = look.lineSpacing;
+}
+
+void PrintTo(const Look& look, std::ostream* os) {
+    *os << QStringList{look.fontName,  look.fontSize,  look.toolbarFontSize,
+                       look.fontColor, look.backColor, look.lineSpacing}
+               .join(QLatin1Char('|'))
+               .toStdString();
+}
+
+void SettingsTest::SetUp() {
+    saved_ = DataModule1;
+    savedLook_ = CurrentLook();
+    SetLook(StoredLook());
+    PaperShown = false;
+    SetBeepHandler([this] { ++beeps; });
+    // No modal loop ever runs: a dialog nobody stands in for is rejected at once.
+    SetModalHandlers({[this](QDialog& d) { return modal_ ? modal_(d) : int(QDialog::Rejected); },
+                      [](const QString&) { return QString(); },
+                      [this](const QColor& initial) {
+                          pickerStarts << initial;
+                          return picked_;
+                      }});
+    useBank(SmallBankFiles());
+}
+
+void SettingsTest::TearDown() {
+    SetModalHandlers({});
+    SetBeepHandler({});
+    DataModule1 = saved_;
+    module.reset();
+    SetLook(savedLook_);
+    PaperShown = false;
+}
+
+void SettingsTest::useBank(const QMap<QString, QString>& bank) {
+    module.reset();
+    folder = std::make_unique<TestProgramFolder>(bank);
+    module = std::make_unique<TDataModule1>();
+    OpenDataFile(module->ADOConnection1, folder->DataFile());
+    DataModule1 = module.get();
+    SetProgramFolder(folder->Path());
+}
+
+void SettingsTest::sql(const QString& statement) {
+    module->ADOQuery1.SetLines({statement});
+    module->ADOQuery1.ExecSQL();
+}
+
+QStringList SettingsTest::rows(const QString& query) {
+    TDbQuery& q = module->ADOQuery1;
+    q.OpenLines({query});
+    QStringList result;
+    for (; !q.Eof(); q.Next()) {
+        QStringList columns;
+        for (const QString& name : q.FieldNames())
+            columns << q.FieldAsString(name);
+        result << columns.join(QLatin1Char('|'));
+    }
+    q.Close();
+    return result;
+}
+
+QStringList SettingsTest::scores() {
+    return rows(QStringLiteral("SELECT 题目类型 || '=' || 分数 FROM 类型说明"));
+}
+
+QStringList SettingsTest::storedLook() {
+    QStringList values;
+    for (const char16_t* name : {u"字体", u"字号", u"颜色", u"背景色", u"行间距"})
+        values << rows(QStringLiteral("SELECT 参数值 FROM 系统参数 WHERE 参数名='%1'")
+                           .arg(QString::fromUtf16(name)))
+                      .value(0, QStringLiteral("(none)"));
+    return values;
+}
+
+int SettingsTest::run(QDialog& dialog, const std::function<void(QDialog&)>& user) {
+    dialog.show();
+    user(dialog);
+    const int result = dialog.result();
+    dialog.hide();
+    return result;
+}
+
+void SettingsTest::onModal(std::function<int(QDialog&)> user) {
+    modal_ = std::move(user);
+}
+
+void SettingsTest::onPickColor(const QColor& color) {
+    picked_ = color;
+}
