@@ -1,6 +1,7 @@
 #include "MLKC.h"
 
 #include "DataModule.h"
+#include "DialogLook.h"
 #include "MessageBox.h"
 #include "MockExamLayout.h"
 
@@ -18,13 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-QWidget* addTab(QTabWidget* pages, const char* name, const QString& caption) {
-    auto* tab = new QWidget;
-    tab->setObjectName(QLatin1String(name));
-    pages->addTab(tab, caption);
-    return tab;
-}
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int width) {
     auto* b = new QPushButton(caption, parent);
@@ -50,19 +44,14 @@ TFrmMLKC::TFrmMLKC(QWidget* parent)
 }
 
 void TFrmMLKC::buildForm() {
-    setWindowTitle(QStringLiteral("模拟考场"));
-    setFont(MockExamLayout::DialogFont());
-    setFixedSize(561, 354);
-    // A fixed dialog border: a title with a close button, nothing to resize.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    MakeFixedDialog(*this, QStringLiteral("模拟考场"), 561, 354);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    TabSheet1 = addTab(PageControl1, "TabSheet1", QStringLiteral("试题范围"));
-    TabSheet2 = addTab(PageControl1, "TabSheet2", QStringLiteral("试题来源"));
-    TabSheet3 = addTab(PageControl1, "TabSheet3", QStringLiteral("试题科目"));
-    TabSheet4 = addTab(PageControl1, "TabSheet4", QStringLiteral("设置题量"));
+    TabSheet1 = AddTab(PageControl1, "TabSheet1", QStringLiteral("试题范围"));
+    TabSheet2 = AddTab(PageControl1, "TabSheet2", QStringLiteral("试题来源"));
+    TabSheet3 = AddTab(PageControl1, "TabSheet3", QStringLiteral("试题科目"));
+    TabSheet4 = AddTab(PageControl1, "TabSheet4", QStringLiteral("设置题量"));
     RadioGroup1 = MockExamLayout::AddScopeGroup(TabSheet1, scopeItems_);
     ScrollBox1 = MockExamLayout::AddBoxArea(TabSheet3);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));

@@ -45,14 +45,6 @@ void fill(QWidget* tab, QWidget* child) {
 
 } // namespace
 
-QFont DialogFont() {
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Sans CJK SC")});
-    font.setPixelSize(14);
-    return font;
-}
-
 QGroupBox* AddScopeGroup(QWidget* tab, QButtonGroup*& items) {
     auto* group = new QGroupBox(tab);
     group->setObjectName(QStringLiteral("RadioGroup1"));

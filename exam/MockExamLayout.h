@@ -16,9 +16,6 @@ class QWidget;
 // Building blocks of the mock exam dialog's layout.
 namespace MockExamLayout {
 
-// The dialog's font: 14-pixel 宋体, or the CJK face that stands in for it.
-QFont DialogFont();
-
 // The scope group: three exclusive items with ids 0 to 2, the first selected,
 // centred near the top of `tab`.
 QGroupBox* AddScopeGroup(QWidget* tab, QButtonGroup*& items);

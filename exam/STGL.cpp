@@ -1,6 +1,7 @@
 #include "STGL.h"
 
 #include "DataModule.h"
+#include "DialogLook.h"
 #include "MessageBox.h"
 #include "MockExamLayout.h"
 #include "PaperDrawing.h"
@@ -56,12 +57,7 @@ TFrmSTGL::TFrmSTGL(QWidget* mainWindow)
 }
 
 void TFrmSTGL::buildForm() {
-    setWindowTitle(QStringLiteral("试题过滤"));
-    setFont(MockExamLayout::DialogFont());
-    setFixedSize(419, 269);
-    // A fixed dialog border: a title with a close button, nothing to resize.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    MakeFixedDialog(*this, QStringLiteral("试题过滤"), 419, 269);
 
     RadioGroup1 = scopeGroup(this, scopeItems_);
 

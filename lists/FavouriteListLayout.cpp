@@ -18,14 +18,6 @@ QTableWidgetItem* cell(const QString& text) {
 
 } // namespace
 
-QFont DialogFont() {
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Sans CJK SC")});
-    font.setPixelSize(14);
-    return font;
-}
-
 QTableWidget* AddGrid(QWidget* parent) {
     auto* grid = new QTableWidget(0, 3, parent);
     grid->setObjectName(QStringLiteral("StringGrid1"));

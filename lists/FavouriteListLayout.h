@@ -11,9 +11,6 @@ class QWidget;
 // Building blocks of the question list dialog and the search dialog.
 namespace FavouriteListLayout {
 
-// The dialogs' font: 14-pixel 宋体, or the CJK face that stands in for it.
-QFont DialogFont();
-
 // A grid of three columns headed "序号", "    题目内容" and "题目类型": a header
 // row, no row header, rows 20 pixels high, whole-row selection, columns the
 // user can resize, nothing to edit. The outer columns fit their sample texts

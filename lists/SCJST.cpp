@@ -1,6 +1,7 @@
 #include "SCJST.h"
 
 #include "DataModule.h"
+#include "DialogLook.h"
 #include "FavouriteList.h"
 #include "FavouriteListLayout.h"
 #include "Global.h"
@@ -20,7 +21,7 @@ TFrmSCJST::TFrmSCJST(QWidget* parent)
 
 void TFrmSCJST::FormCreate() {
     setWindowTitle(QStringLiteral("收藏夹试题"));
-    setFont(FavouriteListLayout::DialogFont());
+    setFont(DialogFont());
     resize(740, 428);
 
     StringGrid1 = FavouriteListLayout::AddGrid(this);

@@ -2,6 +2,7 @@
 
 #include "BrowserHost.h"
 #include "DataModule.h"
+#include "DialogLook.h"
 #include "FavouriteListLayout.h"
 #include "Global.h"
 #include "MessageBox.h"
@@ -21,13 +22,6 @@
 
 namespace {
 
-QWidget* addTab(QTabWidget* pages, const char* name, const QString& caption) {
-    auto* tab = new QWidget;
-    tab->setObjectName(QLatin1String(name));
-    pages->addTab(tab, caption);
-    return tab;
-}
-
 void warn(const QString& text) {
     ShowMessage(text, QStringLiteral("提示"), MsgIcon::Warning);
 }
@@ -42,17 +36,13 @@ TFrmSTCZ::TFrmSTCZ(TBrowserHost& mainBrowser, QWidget* parent)
 }
 
 void TFrmSTCZ::buildForm() {
-    setWindowTitle(QStringLiteral("试题查找"));
-    setFont(FavouriteListLayout::DialogFont());
-    setFixedSize(501, 312);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    MakeFixedDialog(*this, QStringLiteral("试题查找"), 501, 312);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 0, 497, 249);
-    TabSheet1 = addTab(PageControl1, "TabSheet1", QStringLiteral("查找内容"));
-    TabSheet2 = addTab(PageControl1, "TabSheet2", QStringLiteral("查找范围"));
+    TabSheet1 = AddTab(PageControl1, "TabSheet1", QStringLiteral("查找内容"));
+    TabSheet2 = AddTab(PageControl1, "TabSheet2", QStringLiteral("查找范围"));
     buildTextPage();
     buildScopePage();
     PageControl1->setCurrentIndex(0);

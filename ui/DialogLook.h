@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QDialog;
+class QTabWidget;
+class QWidget;
+
+// The common look of the program's dialogs.
+
+// 14-pixel 宋体, falling back to the CJK fonts of the machine.
+QFont DialogFont();
+
+// A dialog of fixed size with a title and a close button, nothing to resize.
+void MakeFixedDialog(QDialog& dialog, const QString& title, int width, int height);
+
+// Adds an empty page named `name` with this caption and returns it.
+QWidget* AddTab(QTabWidget* pages, const char* name, const QString& caption);
