@@ -45,13 +45,12 @@ void fill(QWidget* tab, QWidget* child) {
 
 } // namespace
 
-QGroupBox* AddScopeGroup(QWidget* tab, QButtonGroup*& items) {
-    auto* group = new QGroupBox(tab);
+QGroupBox* NewScopeGroup(QWidget* parent, QButtonGroup*& items, const QMargins& margins) {
+    auto* group = new QGroupBox(parent);
     group->setObjectName(QStringLiteral("RadioGroup1"));
-    group->setFixedSize(393, 209);
     items = new QButtonGroup(group);
     auto* column = new QVBoxLayout(group);
-    column->setContentsMargins(32, 8, 16, 8);
+    column->setContentsMargins(margins);
     // The items share the group's height evenly.
     const QString captions[] = {QStringLiteral("全部试题"), QStringLiteral("收藏夹"),
                                 QStringLiteral("错题重做")};
@@ -63,6 +62,12 @@ QGroupBox* AddScopeGroup(QWidget* tab, QButtonGroup*& items) {
     }
     column->addStretch();
     items->button(0)->setChecked(true);
+    return group;
+}
+
+QGroupBox* AddScopeGroup(QWidget* tab, QButtonGroup*& items) {
+    QGroupBox* group = NewScopeGroup(tab, items, QMargins(32, 8, 16, 8));
+    group->setFixedSize(393, 209);
 
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 16, 0, 0);

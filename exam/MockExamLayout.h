@@ -8,6 +8,7 @@ class QFont;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QMargins;
 class QScrollArea;
 class QSpinBox;
 class QVBoxLayout;
@@ -15,6 +16,10 @@ class QWidget;
 
 // Building blocks of the mock exam dialog's layout.
 namespace MockExamLayout {
+
+// Three exclusive scope items (全部试题, 收藏夹, 错题重做) with ids 0 to 2 that
+// share the group's height evenly, the first selected.
+QGroupBox* NewScopeGroup(QWidget* parent, QButtonGroup*& items, const QMargins& margins);
 
 // The scope group: three exclusive items with ids 0 to 2, the first selected,
 // centred near the top of `tab`.

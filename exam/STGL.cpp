@@ -25,25 +25,10 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption,
     return b;
 }
 
-// Three exclusive items with ids 0 to 2 that share the group's height evenly,
-// the first selected.
 QGroupBox* scopeGroup(QWidget* parent, QButtonGroup*& items) {
-    auto* group = new QGroupBox(QStringLiteral("试题范围"), parent);
-    group->setObjectName(QStringLiteral("RadioGroup1"));
+    QGroupBox* group = MockExamLayout::NewScopeGroup(parent, items, QMargins(12, 4, 8, 4));
+    group->setTitle(QStringLiteral("试题范围"));
     group->setGeometry(16, 8, 145, 209);
-    items = new QButtonGroup(group);
-    auto* column = new QVBoxLayout(group);
-    column->setContentsMargins(12, 4, 8, 4);
-    const QString captions[] = {QStringLiteral("全部试题"), QStringLiteral("收藏夹"),
-                                QStringLiteral("错题重做")};
-    for (int id = 0; id < 3; ++id) {
-        auto* item = new QRadioButton(captions[id], group);
-        items->addButton(item, id);
-        column->addStretch();
-        column->addWidget(item);
-    }
-    column->addStretch();
-    items->button(0)->setChecked(true);
     return group;
 }
 
