@@ -3,9 +3,9 @@
 #include "ApplicationEnd.h"
 #include "BrowserHost.h"
 #include "DataError.h"
+#include "DataFileOpening.h"
 #include "DataModule.h"
 #include "DeploymentSettings.h"
-#include "EncryptionMDB.h"
 #include "ExternalContainer.h"
 #include "Global.h"
 #include "MLKC.h"
@@ -44,18 +44,11 @@ bool TFrmMain::openDataFile() {
                     QStringLiteral("错误"), MsgIcon::Error);
         return false;
     }
+    // The opening header goes in, the connection opens, the resting header goes
+    // back, whether or not the connection opened.
     bool connected = true;
     try {
-        WriteOpeningHeader(dataFile);
-        DataModule1->ADOConnection1.ConnectionString =
-            TDbConnection::BuildConnectionString(folder, CurrentDeployment().password);
-        DataModule1->ADOConnection1.Open();
-    } catch (const DbError&) {
-        connected = false;
-    }
-    // The file goes back under the resting header whether or not it opened.
-    try {
-        WriteRestingHeader(dataFile);
+        OpenDataFile(DataModule1->ADOConnection1, dataFile, CurrentDeployment());
     } catch (const DbError&) {
         connected = false;
     }
