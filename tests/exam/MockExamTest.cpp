@@ -102,18 +102,3 @@ std::vector<int> MockExamTest::leadsIn(const QString& categories, const QString&
                        "ORDER BY 小题号")
             .arg(categories, ofType));
 }
-
-std::vector<int> PaperNumbers() {
-    std::vector<int> result;
-    for (const auto& x : XiaoTiList)
-        result.push_back(x->XiaoTiHao);
-    return result;
-}
-
-void SetPaper(const std::vector<int>& numbers) {
-    XiaoTiList.clear();
-    for (const int n : numbers) {
-        XiaoTiList.push_back(std::make_unique<TXiaoTi>());
-        XiaoTiList.back()->XiaoTiHao = n;
-    }
-}

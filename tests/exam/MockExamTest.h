@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataModule.h"
+#include "PaperList.h"
 #include "TestBank.h"
 
 #include <QMap>
@@ -46,8 +47,3 @@ protected:
 private:
     TDataModule1* saved_ = nullptr;
 };
-
-// XiaoTiList as numbers.
-std::vector<int> PaperNumbers();
-// Fills XiaoTiList with these numbers.
-void SetPaper(const std::vector<int>& numbers);

@@ -3,4 +3,4 @@
 tikora_test(filter_tests
     SOURCES exam/FilterTest.cpp exam/FilterRulesTest.cpp exam/FilterDialogTest.cpp
             exam/FilterCommandTest.cpp
-    LINKS tikora_exam)
+    LINKS tikora_exam tikora_test_paper)

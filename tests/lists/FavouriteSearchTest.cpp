@@ -116,21 +116,6 @@ std::vector<int> ListsTest::pageQuestions() {
     return result;
 }
 
-std::vector<int> PaperNumbers() {
-    std::vector<int> result;
-    for (const auto& x : XiaoTiList)
-        result.push_back(x->XiaoTiHao);
-    return result;
-}
-
-void SetPaper(const std::vector<int>& numbers) {
-    XiaoTiList.clear();
-    for (const int n : numbers) {
-        XiaoTiList.push_back(std::make_unique<TXiaoTi>());
-        XiaoTiList.back()->XiaoTiHao = n;
-    }
-}
-
 QStringList GridColumn(const QTableWidget* grid, int column) {
     QStringList texts;
     for (int row = 0; row < grid->rowCount(); ++row)

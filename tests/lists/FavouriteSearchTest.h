@@ -2,6 +2,7 @@
 
 #include "BrowserHost.h"
 #include "DataModule.h"
+#include "PaperList.h"
 #include "ScriptedUi.h"
 #include "TestBank.h"
 
@@ -64,10 +65,6 @@ private:
     std::function<void(QDialog&)> user_;
 };
 
-// XiaoTiList as numbers.
-std::vector<int> PaperNumbers();
-// Fills XiaoTiList with these numbers.
-void SetPaper(const std::vector<int>& numbers);
 // The texts of one column of a grid, top to bottom.
 QStringList GridColumn(const QTableWidget* grid, int column);
 // Double-clicks a row of a shown grid with the mouse.

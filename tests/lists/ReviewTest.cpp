@@ -121,21 +121,6 @@ void DoubleClickRow(TFrmWGZX& dialog, int row) {
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
 }
 
-std::vector<int> PaperNumbers() {
-    std::vector<int> numbers;
-    for (const auto& item : XiaoTiList)
-        numbers.push_back(item->XiaoTiHao);
-    return numbers;
-}
-
-void SetPaper(const std::vector<int>& numbers) {
-    XiaoTiList.clear();
-    for (const int number : numbers) {
-        XiaoTiList.push_back(std::make_unique<TXiaoTi>());
-        XiaoTiList.back()->XiaoTiHao = number;
-    }
-}
-
 std::vector<int> Range(int first, int last) {
     std::vector<int> numbers;
     for (int n = first; n <= last; ++n)

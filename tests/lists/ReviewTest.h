@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataModule.h"
+#include "PaperList.h"
 #include "ScriptedUi.h"
 #include "TestBank.h"
 
@@ -56,8 +57,5 @@ std::vector<int> RowNumbers(const TFrmWGZX& dialog);
 // Double-clicks a table row with the mouse, as the user does.
 void DoubleClickRow(TFrmWGZX& dialog, int row);
 
-// XiaoTiList as numbers; SetPaper fills it.
-std::vector<int> PaperNumbers();
-void SetPaper(const std::vector<int>& numbers);
 // The numbers from `first` to `last`.
 std::vector<int> Range(int first, int last);

@@ -7,4 +7,4 @@ tikora_test(favsearch_tests
         lists/FavouriteCommandTest.cpp
         lists/SearchTest.cpp
         lists/SearchDialogTest.cpp
-    LINKS tikora_lists)
+    LINKS tikora_lists tikora_test_paper)

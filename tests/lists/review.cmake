@@ -3,4 +3,4 @@
 tikora_test(review_tests
     SOURCES lists/ReviewTest.cpp lists/ReviewCellsTest.cpp lists/ReviewDialogTest.cpp
             lists/ReviewCommandTest.cpp
-    LINKS tikora_lists)
+    LINKS tikora_lists tikora_test_paper)
