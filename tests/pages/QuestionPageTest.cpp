@@ -118,7 +118,7 @@ QStringList typeNote(const QString& text) {
             QStringLiteral("</td></tr></table>")};
 }
 
-// Lines 4 to 11 of a question block.
+// Lines 4 to 11 of a question block; the build puts the explanation on a line of its own.
 QStringList toolBarAndAnswer(int x, int n, const QString& type, const QString& answer,
                              const QString& explanation) {
     return {
@@ -135,7 +135,8 @@ QStringList toolBarAndAnswer(int x, int n, const QString& type, const QString& a
         QStringLiteral("<span id=\"Answer%1\" style=\"display: none\"> ").arg(n),
         QStringLiteral("<table width=\"95%\" border=\"0\" align=\"center\" cellpadding=\"0\" "
                        "cellspacing=\"3\" class=\"AnswerTable\"> "),
-        QStringLiteral("<tr><td>参考答案：%1%2</td></tr></table>").arg(answer, explanation),
+        QStringLiteral("<tr><td>参考答案：%1<br />解析：%2</td></tr></table>")
+            .arg(answer, explanation),
         QStringLiteral("<input id=\"%1_%1\" type=\"hidden\" name=\"da\" lx=\"%2\" value=\"%3\" "
                        "/></span><hr size='1px' width='100%' />")
             .arg(QString::number(x), type, answer)};
@@ -168,10 +169,10 @@ TEST_F(QuestionPageTest, WritesEachKindOfQuestionLineForLine) {
                                "class=\"TestContent\">2. 1+1 等于（　）。</span></td></tr>")
              << Cell
              << QStringLiteral("<input type=\"Radio\" id=\"3/0\" name=\"3_3\" value=\"A\" />   "
-                               "<label for=\"3/0\">1</label><br /></td></tr>")
+                               "<label for=\"3/0\">A．1</label><br /></td></tr>")
              << Cell
              << QStringLiteral("<input type=\"Radio\" id=\"3/1\" name=\"3_3\" value=\"B\" />   "
-                               "<label for=\"3/1\"><b>2</b></label><br /></td></tr>")
+                               "<label for=\"3/1\">B．<b>2</b></label><br /></td></tr>")
              << toolBarAndAnswer(3, 2, QStringLiteral("单选题"), QStringLiteral("B"),
                                  QStringLiteral("一加一得二。"));
     expected << typeNote(QStringLiteral("多选题有多个正确选项。")) << QLatin1Char(' ') + Table
@@ -180,7 +181,7 @@ TEST_F(QuestionPageTest, WritesEachKindOfQuestionLineForLine) {
     for (int j = 0; j < 3; ++j)
         expected << Cell
                  << QStringLiteral("<input type=\"CheckBox\" id=\"4/%1\" name=\"4_4\" value=\"%2\" "
-                                   "/>   <label for=\"4/%1\">%3</label><br /></td></tr>")
+                                   "/>   <label for=\"4/%1\">%2．%3</label><br /></td></tr>")
                         .arg(j)
                         .arg(QChar(u'A' + j))
                         .arg(j + 2);
@@ -377,7 +378,7 @@ TEST_F(QuestionPageTest, MockExamWritesGroupsAtTheEnd) {
     EXPECT_FALSE(pageBytes().contains("<FORM>"));
     EXPECT_TRUE(body().contains(
         QStringLiteral("<input type=\"Radio\" id=\"2/2\" name=\"2_2\" value=\"C\" />   "
-                       "<label for=\"2/2\">选项3</label><br /></td></tr>")));
+                       "<label for=\"2/2\">C．选项3</label><br /></td></tr>")));
 }
 
 TEST_F(QuestionPageTest, GroupNumeralsRunToNinetyNineThenDecimal) {
@@ -445,7 +446,10 @@ TEST_F(QuestionPageTest, EachModeOrdersTheRowsItsWay) {
         QString text;
     } cases[] = {
         {1, {"1@1", "2@2", "3@3", "4@4"}, query + QStringLiteral("\n ORDER BY 小题号")},
-        {2, {"3@1", "2@2", "4@3", "1@4"}, query + QStringLiteral("\n ORDER BY 题目类型")},
+        // The mock exam sorts the types by pinyin: 单选题, 多选题, 填空题, 主观题.
+        {2,
+         {"2@1", "1@2", "4@3", "3@4"},
+         query + QStringLiteral("\n ORDER BY 题目类型 COLLATE PINYIN")},
         {3, {"1@1", "2@2", "3@3", "4@4"}, query},
         {4, {"1@1", "2@2", "3@3", "4@4"}, query},
         {5, {"1@1", "2@2", "3@3", "4@4"}, query},

@@ -4,6 +4,7 @@
 #include "DbConnection.h"
 #include "DbQuery.h"
 #include "DeploymentSettings.h"
+#include "PageTexts.h"
 #include "Schema.h"
 
 #include <QFile>
@@ -65,7 +66,8 @@ void writeParameters(const Bank& bank, TDbQuery& q) {
 
 } // namespace
 
-void WriteBank(const Bank& bank, const QString& path, const DeploymentSettings& settings) {
+void WriteBank(const Bank& source, const QString& path, const DeploymentSettings& settings) {
+    const Bank bank = WithPageTexts(source);
     const QString part = path + QStringLiteral(".part");
     QFile::remove(part);
     try {

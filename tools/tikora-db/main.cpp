@@ -12,6 +12,7 @@
 #include "DbConnection.h"
 #include "DbQuery.h"
 #include "DeploymentSettings.h"
+#include "MockExamReach.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,6 +32,15 @@ int usage() {
                                  "  tikora-db sql DATA.db \"STATEMENT\"\n"
                                  "  tikora-db check DATA.db\n"));
     return 2;
+}
+
+// Questions outside every mock exam are allowed, but the author should know.
+void reportUndrawable(const Bank& bank) {
+    const BankErrors undrawable = UndrawableQuestions(bank);
+    for (const QString& line : undrawable)
+        print(stderr, line + QLatin1Char('\n'));
+    if (!undrawable.isEmpty())
+        print(stderr, QStringLiteral("提示：有 %1 道题模拟考场抽不到。\n").arg(undrawable.size()));
 }
 
 int build(const QStringList& args) {
@@ -56,6 +66,7 @@ int build(const QStringList& args) {
                       .arg(bank.groups.size())
                       .arg(bank.categories.size())
                       .arg(bank.types.size()));
+    reportUndrawable(bank);
     return 0;
 }
 
