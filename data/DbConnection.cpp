@@ -2,6 +2,7 @@
 
 #include "DataError.h"
 #include "DataFileFormat.h"
+#include "PinyinCollation.h"
 #include "ShiftedVfs.h"
 
 #include <QCryptographicHash>
@@ -130,6 +131,7 @@ void TDbConnection::openSqlite(const QString& path, int flags) {
     fileName_ = path;
     sqlite3_extended_result_codes(db_, 1);
     try {
+        PinyinCollation::Register(db_);
         // Reading the schema proves that the image is a database; the page limit keeps
         // the file below SQLite's lock bytes.
         Execute(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA max_page_count=%1;"

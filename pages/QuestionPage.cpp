@@ -213,7 +213,7 @@ void TQuestionPageBuilder::openQuestions() {
     if (PageMode == 1)
         lines.append(QStringLiteral(" ORDER BY 小题号"));
     else if (PageMode == 2)
-        lines.append(QStringLiteral(" ORDER BY 题目类型"));
+        lines.append(QStringLiteral(" ORDER BY 题目类型 COLLATE PINYIN")); // exam order
     questions_.OpenLines(lines);
 }
 

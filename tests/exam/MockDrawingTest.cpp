@@ -5,6 +5,9 @@
 #include "Global.h"
 #include "MockExamTest.h"
 #include "PaperDrawing.h"
+#include "QuestionPage.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <set>
@@ -227,6 +230,24 @@ TEST_F(DrawingTest, LeavesThePaperAloneAndPutOnPaperReplacesIt) {
     EXPECT_EQ(PaperNumbers(), (std::vector<int>{52, 53, 54, 55}));
     PutOnPaper({});
     EXPECT_TRUE(XiaoTiList.empty());
+}
+
+// The paper reads in the usual exam order: the types by pinyin, the groups last.
+TEST_F(DrawingTest, APaperShowsItsTypesInPinyinOrder) {
+    PutOnPaper(paper(settings(BothSources, everything())));
+    PageMode = 2;
+    BuildQuestionPage(QStringLiteral("模拟考场"));
+    PageMode = 1;
+    const QString page =
+        GbkLines(ReadAll(folder->File(QStringLiteral("css/Question.html")))).join(u'\n');
+    static const QRegularExpression typeOfBlock(QStringLiteral("name=\"da\" lx=\"([^\"]+)\""));
+    QStringList types;
+    for (auto it = typeOfBlock.globalMatch(page); it.hasNext();) {
+        const QString type = it.next().captured(1);
+        if (types.isEmpty() || types.last() != type)
+            types << type;
+    }
+    EXPECT_EQ(types, (QStringList{Single, Multiple, Blank, Essay, Reading}));
 }
 
 TEST_F(DrawingTest, AFailingStatementRaisesDbError) {
