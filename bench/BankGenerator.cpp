@@ -222,7 +222,7 @@ bool writeFile(const QString& path, const QString& text) {
 }
 
 // Three subjects, each with chapters of several sections; questions go to the
-// sections, one in ten straight to a chapter. One file per chapter.
+// sections, where a mock exam draws from. One file per chapter.
 bool writeBank(const QString& folder, int count, std::uint64_t seed) {
     Random r(seed);
     const QDir dir(folder);
@@ -252,9 +252,6 @@ bool writeBank(const QString& folder, int count, std::uint64_t seed) {
         const int share = remaining / (chapters - c);
         SectionWriter writer(r, file);
         int written = 0;
-        const int direct = share / 10;
-        file += QStringLiteral("\n@所属 %1\n").arg(chapterId);
-        written += writer.Write(direct);
         for (int s = 1; s <= sectionsPerChapter; ++s) {
             const int want = (share - written) / (sectionsPerChapter - s + 1);
             file += QStringLiteral("\n@所属 %1\n").arg(chapterId + s);

@@ -67,7 +67,8 @@ qint64 readJoined(const OpenBank& bank, int mode) {
                         "LEFT JOIN 大题 g ON g.大题号=q.大题号 "
                         "LEFT JOIN 类型说明 t ON t.题目类型=q.题目类型 WHERE ") +
          column + QStringLiteral(" IN(") + bank.Numbers().join(QLatin1Char(',')) +
-         QStringLiteral(") ORDER BY q.题目类型, q.小题号, o.答案编号"))
+         (mode == 1 ? QStringLiteral(") ORDER BY q.小题号, o.答案编号")
+                    : QStringLiteral(") ORDER BY q.题目类型 COLLATE PINYIN, q.小题号, o.答案编号")))
             .toUtf8();
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(bank.Handle(), sql.constData(), int(sql.size()), &stmt, nullptr) !=
