@@ -1,32 +1,35 @@
 #include "AnswerToolbar.h"
 
+#include "FlowLayout.h"
 #include "PictureButton.h"
 
 #include <QHBoxLayout>
 
 namespace {
 
-// One toolbar of the band: buttons of one size, side by side.
+// One toolbar of the band: buttons of one size, side by side, kept together
+// when the band wraps.
 class ToolbarGroup {
 public:
-    ToolbarGroup(QWidget* band, QHBoxLayout* layout, int buttonWidth, int pictureWidth)
-        : band_(band)
-        , layout_(new QHBoxLayout)
+    ToolbarGroup(QWidget* band, int buttonWidth, int pictureWidth)
+        : group_(new QWidget(band))
+        , layout_(new QHBoxLayout(group_))
         , buttonSize_(buttonWidth, 29)
         , pictureSize_(pictureWidth, 23) {
+        layout_->setContentsMargins(0, 0, 0, 0);
         layout_->setSpacing(0);
-        layout->addLayout(layout_);
+        band->layout()->addWidget(group_);
     }
 
     TPictureButton* Add(const QString& picture) {
-        auto* button = new TPictureButton(buttonSize_, pictureSize_, band_);
+        auto* button = new TPictureButton(buttonSize_, pictureSize_, group_);
         button->SetPicture(picture);
         layout_->addWidget(button);
         return button;
     }
 
 private:
-    QWidget* band_;
+    QWidget* group_;
     QHBoxLayout* layout_;
     QSize buttonSize_;
     QSize pictureSize_;
@@ -36,27 +39,25 @@ private:
 
 TAnswerToolbar::TAnswerToolbar(QWidget* parent)
     : QWidget(parent) {
-    setFixedHeight(40);
     setObjectName(QStringLiteral("CoolBar1"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(6, 0, 6, 0);
-    layout->setSpacing(14);
+    // One row of 40 pixels; on a narrow window the toolbars wrap onto more rows.
+    auto* layout = new TFlowLayout(this, 14, 2);
+    layout->setContentsMargins(6, 5, 6, 6);
 
-    ToolbarGroup toolBar1(this, layout, 52, 45);
+    ToolbarGroup toolBar1(this, 52, 45);
     ToolButton2 = toolBar1.Add(QStringLiteral("tb-zoomin"));
     ToolButton3 = toolBar1.Add(QStringLiteral("tb-zoomout"));
 
-    ToolbarGroup toolBar4(this, layout, 89, 82);
+    ToolbarGroup toolBar4(this, 89, 82);
     ToolButton9 = toolBar4.Add(QStringLiteral("tb-fullscreen"));
     ToolButton8 = toolBar4.Add(QStringLiteral("tb-grade"));
     ToolButton5 = toolBar4.Add(QStringLiteral("tb-again"));
 
-    ToolbarGroup toolBar3(this, layout, 111, 104);
+    ToolbarGroup toolBar3(this, 111, 104);
     ToolButton1 = toolBar3.Add(QStringLiteral("tb-showanswers"));
 
-    ToolbarGroup toolBar2(this, layout, 89, 82);
+    ToolbarGroup toolBar2(this, 89, 82);
     ToolButton4 = toolBar2.Add(QStringLiteral("tb-appearance"));
     ToolButton6 = toolBar2.Add(QStringLiteral("tb-filter"));
     ToolButton7 = toolBar2.Add(QStringLiteral("tb-print"));
-    layout->addStretch(1);
 }

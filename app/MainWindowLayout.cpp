@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -32,6 +33,8 @@ QWidget* makeCataloguePanel(TFrmMain& w) {
     kai.setPixelSize(19);
     w.Header1->setFont(kai);
     w.Header1->setContentsMargins(10, 0, 4, 0);
+    // The caption is cut rather than making the window wider than a small screen.
+    w.Header1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     w.Header1->setStyleSheet(QStringLiteral("#Header1{background:#e8f1f3;color:#1c4b57;"
                                             "border-bottom:1px solid #b8ccd2;}"));
 
@@ -97,6 +100,11 @@ void TFrmMain::buildLayout() {
     column->addWidget(splitter2_, 1);
     setCentralWidget(central);
     buildToolbarCommands();
+    // The size the window returns to when it leaves the maximized state, unless
+    // the caller has chosen one.
+    const QScreen* shown = screen();
+    if (shown && !testAttribute(Qt::WA_Resized))
+        resize(shown->availableGeometry().size() * 0.85);
 }
 
 void TFrmMain::buildToolbarCommands() {

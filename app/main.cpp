@@ -1,4 +1,5 @@
 #include "ApplicationEnd.h"
+#include "ChineseDates.h"
 #include "ErrorReport.h"
 #include "MainWindow.h"
 #include "Translations.h"
@@ -6,6 +7,7 @@
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    PreferChineseDates(); // before the application reads the locale
     TikoraApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tikora"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/tikora.png")));

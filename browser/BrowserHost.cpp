@@ -3,6 +3,7 @@
 #include "BrowserError.h"
 #include "BrowserPage.h"
 #include "ModalRunner.h"
+#include "ScriptFailure.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <memory>
@@ -124,6 +126,14 @@ void TBrowserHost::createView() {
     view_->setPage(page_);
     // Local pages never reach remote addresses (the page's own rule refuses them too).
     page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    // Papers are rewritten into the same file: showing it again must not bring
+    // back the scroll position of the paper before.
+    QWebEngineScript fromTop;
+    fromTop.setName(QStringLiteral("tikora-from-top"));
+    fromTop.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    fromTop.setWorldId(QWebEngineScript::MainWorld);
+    fromTop.setSourceCode(QStringLiteral("history.scrollRestoration = 'manual';"));
+    page_->scripts().insert(fromTop);
     layout_->addWidget(view_);
     hasDocument_ = false;
     connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
@@ -222,17 +232,15 @@ QVariant TBrowserHost::RunScript(const QString& statement) {
                                 "    try {\n"
                                 "        return { ok: true, value: (0, eval)(%1) };\n"
                                 "    } catch (e) {\n"
-                                "        return { ok: false, error: String(e) };\n"
+                                "        return { ok: false, kind: e && e.name,\n"
+                                "                 error: String(e && e.message) };\n"
                                 "    }\n"
                                 "})()")
                      .arg(scriptString(statement)))
             .toMap();
-    if (!reply.value(QStringLiteral("ok")).toBool()) {
-        const QString error = reply.value(QStringLiteral("error")).toString();
-        throw BrowserError(
-            QStringLiteral("网页不能运行脚本“%1”：%2")
-                .arg(statement, error.isEmpty() ? QStringLiteral("没有结果") : error));
-    }
+    if (!reply.value(QStringLiteral("ok")).toBool())
+        throw BrowserError(ScriptFailure(statement, reply.value(QStringLiteral("kind")).toString(),
+                                         reply.value(QStringLiteral("error")).toString()));
     return reply.value(QStringLiteral("value"));
 }
 

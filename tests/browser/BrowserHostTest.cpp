@@ -89,6 +89,28 @@ TEST_F(BrowserHost, LoadedSignalAndFailures) {
               QStringLiteral("甲"));
 }
 
+// A paper is always rewritten into the same file: the new one starts at its top.
+TEST_F(BrowserHost, APageShownAgainStartsAtItsTop) {
+    place.resize(600, 400);
+    place.show();
+    QString tall;
+    for (int i = 1; i <= 300; ++i)
+        tall += QStringLiteral("<p>第%1题</p>").arg(i);
+    const QString page = write(QStringLiteral("卷.html"), HtmlPage({}, tall));
+    host->Navigate(page);
+    host->RunScript(QStringLiteral("window.scrollTo(0, 3000)"));
+    ASSERT_TRUE(
+        WaitUntil([&] { return host->RunScript(QStringLiteral("window.scrollY")).toInt() > 0; }));
+    write(QStringLiteral("卷.html"), HtmlPage({}, tall + QStringLiteral("<p>新的试卷</p>")));
+    host->Navigate(page);
+    // Give a restored position the time to arrive before looking.
+    WaitUntil([] { return false; }, 500);
+    EXPECT_EQ(host->RunScript(QStringLiteral("window.scrollY")).toInt(), 0);
+    EXPECT_TRUE(host->RunScript(QStringLiteral("document.body.innerText"))
+                    .toString()
+                    .contains(QStringLiteral("新的试卷")));
+}
+
 TEST_F(BrowserHost, RunScriptReturnsValuesOfPageScript) {
     host->Navigate(write(
         QStringLiteral("s.html"),
@@ -120,11 +142,23 @@ TEST_F(BrowserHost, StatementThePageCannotRunRaises) {
         SCOPED_TRACE(statement.toStdString());
         EXPECT_THROW(host->RunScript(statement), BrowserError);
     }
-    try {
-        host->RunScript(QStringLiteral("noSuchFunction()"));
-        ADD_FAILURE() << "no error raised";
-    } catch (const BrowserError& e) {
-        EXPECT_TRUE(QString::fromStdString(e.what()).contains(QStringLiteral("noSuchFunction")));
+    // The user reads the message: Chinese, naming what the page lacks, without
+    // the engine's own English.
+    const QList<std::pair<QString, QString>> messages = {
+        {QStringLiteral("noSuchFunction()"), QStringLiteral("网页中没有“noSuchFunction”")},
+        {QStringLiteral("1 +"), QStringLiteral("写法有误")},
+        {QStringLiteral("null.x"), QStringLiteral("执行“null.x”时出错")},
+        {QStringLiteral("throw undefined"), QStringLiteral("执行“throw undefined”时出错")}};
+    for (const auto& [statement, part] : messages) {
+        try {
+            host->RunScript(statement);
+            ADD_FAILURE() << "no error raised";
+        } catch (const BrowserError& e) {
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.contains(part)) << message.toStdString();
+            EXPECT_FALSE(message.contains(QStringLiteral("Error"))) << message.toStdString();
+            EXPECT_FALSE(message.contains(QStringLiteral("not"))) << message.toStdString();
+        }
     }
     EXPECT_EQ(host->RunScript(QStringLiteral("6 * 7")).toInt(), 42); // nothing else changed
 }
