@@ -11,7 +11,8 @@
 #include "MLKC.h"
 #include "MessageBox.h"
 #include "ModalRunner.h"
-#include "QuestionPage.h"
+#include "PaperDisplay.h"
+#include "ProgramFolders.h"
 #include "SystemParameters.h"
 
 #include <QCloseEvent>
@@ -31,10 +32,9 @@ TFrmMain::TFrmMain(QWidget* parent)
 TFrmMain::~TFrmMain() = default;
 
 bool TFrmMain::openDataFile() {
-    const QString folder = ProgramFolder();
-    const QString dataFile = folder + QStringLiteral("TIKO.db");
+    const QString dataFile = DataFilePath();
     // A scratch copy left by an older version of the program is of no use any more.
-    QFile::remove(folder + QStringLiteral("temp.db"));
+    QFile::remove(DataFolder() + QStringLiteral("temp.db"));
     const QFileInfo info(dataFile);
     // The owner's write bit counts too: root may write anything, but a file the
     // user made read-only is meant to stay untouched.
@@ -59,12 +59,12 @@ bool TFrmMain::openDataFile() {
 }
 
 bool TFrmMain::FormCreate() {
-    const QString folder = ProgramFolder();
+    const QString folder = DataFolder();
     buildLayout();
     WebBrowser1->RestrictToFolder(folder);
-    f = std::make_unique<TExternalContainer>(WebBrowser1, folder + QStringLiteral("css"));
+    f = std::make_unique<TExternalContainer>(WebBrowser1, WebFolder());
     PaperShown = false;
-    if (!QFileInfo(folder + QStringLiteral("css")).isDir()) {
+    if (!QFileInfo(WebFolder()).isDir()) {
         ShowMessage(QStringLiteral("程序文件夹中缺少 css 文件夹，试题无法显示。请重新安装程序。"),
                     QStringLiteral("错误"), MsgIcon::Error);
         RequestApplicationEnd();
@@ -87,7 +87,7 @@ bool TFrmMain::FormCloseQuery() {
     if (ShowMessage(QStringLiteral("是否要退出系统？(Y/N)"), QStringLiteral("询问"),
                     MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
         return false;
-    QFile::remove(ProgramFolder() + QStringLiteral("css/Question.html"));
+    QFile::remove(QuestionPagePath());
     return true;
 }
 
@@ -138,6 +138,5 @@ void TFrmMain::ActMLKCExecute() {
     if (RunModal(dialog) != QDialog::Accepted)
         return;
     PageMode = 2;
-    BuildQuestionPage(QStringLiteral("模拟考场"));
-    showQuestionPage();
+    BuildAndShowPaper(*WebBrowser1, QStringLiteral("模拟考场"));
 }

@@ -97,7 +97,6 @@ private:
     void buildTree();
     void selectNodeAt(int position);
     TTreeNodeInfo* infoOf(QTreeWidgetItem* node) const;
-    void showQuestionPage();
     bool paperGuard();
     void runPageFunction(const QString& statement);
 

@@ -7,6 +7,7 @@
 #include "DeploymentSettings.h"
 #include "Global.h"
 #include "MainWindow.h"
+#include "ProgramFolders.h"
 
 void TFrmMain::ActShuJuBeiFenExecute() {
     ShowBackup(this);
@@ -17,8 +18,7 @@ void TFrmMain::ActShuJuBeiFenExecute() {
 void TFrmMain::ActShuJuHuanYuanExecute() {
     ShowRestore(this, [] {
         try {
-            OpenDataFile(DataModule1->ADOConnection1, ProgramFolder() + QStringLiteral("TIKO.db"),
-                         CurrentDeployment());
+            OpenDataFile(DataModule1->ADOConnection1, DataFilePath(), CurrentDeployment());
             return true;
         } catch (const DbError&) {
             return false;

@@ -6,9 +6,10 @@
 #include "DeploymentSettings.h"
 #include "Global.h"
 #include "MainWindow.h"
+#include "PaperDisplay.h"
 #include "PictureButton.h"
 #include "Pictures.h"
-#include "QuestionPage.h"
+#include "ProgramFolders.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -159,8 +160,7 @@ void TFrmMain::ActSCSTKSTExecute() {
     CoolBar1->ToolButton1->Tag = 0;
     CoolBar1->ToolButton1->SetPicture(QStringLiteral("tb-showanswers"));
     PageMode = 1;
-    BuildQuestionPage(node->text(0));
-    showQuestionPage();
+    BuildAndShowPaper(*WebBrowser1, node->text(0));
 }
 
 void TFrmMain::ActSCSTJQExecute() {
@@ -171,12 +171,7 @@ void TFrmMain::ActSCSTJQExecute() {
          QStringLiteral("WHERE 所属编号=%1").arg(infoOf(TreeView1->currentItem())->ID)});
     if (query.Eof())
         return;
-    WebBrowser1->Navigate(ProgramFolder() + QStringLiteral("css/文章/") +
-                          query.FieldAsString(QStringLiteral("技巧内容")));
-}
-
-void TFrmMain::showQuestionPage() {
-    WebBrowser1->Navigate(ProgramFolder() + QStringLiteral("css/Question.html"));
+    WebBrowser1->Navigate(ArticlePath(query.FieldAsString(QStringLiteral("技巧内容"))));
 }
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -7,7 +7,7 @@ class QWidget;
 // The commands of the main window's backup and restore tiles: each shows its
 // dialog modally over `parent` and releases it; the result is of no further use.
 void ShowBackup(QWidget* parent);
-// `reopen` reopens DataModule1's connection on ProgramFolder() + "TIKO.db" through
+// `reopen` reopens DataModule1's connection on DataFilePath() through
 // the program's opening sequence and returns false when that failed, without
 // telling the user (the restore dialog does).
 void ShowRestore(QWidget* parent, std::function<bool()> reopen);

@@ -7,6 +7,7 @@
 #include "Global.h"
 #include "MessageBox.h"
 #include "ModalRunner.h"
+#include "ProgramFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,7 +33,8 @@ TFrmDBBackup::TFrmDBBackup(QWidget* parent)
 }
 
 void TFrmDBBackup::BitBtn1Click() {
-    const QString start = LabeledEdit1->text().isEmpty() ? QDir::homePath() : LabeledEdit1->text();
+    const QString start =
+        LabeledEdit1->text().isEmpty() ? DefaultBackupFolder() : LabeledEdit1->text();
     const QString picked =
         PickSaveFile(this, QStringLiteral("另存为"), start, QStringLiteral("数据文件 (*.db)"));
     if (!picked.isEmpty())
@@ -49,7 +51,7 @@ void TFrmDBBackup::BitBtn2Click() {
     }
     try {
         const WaitCursor wait;
-        BackUpDataFile(ProgramFolder() + QStringLiteral("TIKO.db"),
+        BackUpDataFile(DataFilePath(),
                        QFileInfo(QDir::fromNativeSeparators(target)).absoluteFilePath());
     } catch (const DbError& error) {
         ShowMessage(QStringLiteral("数据备份失败：%1").arg(QString::fromStdString(error.what())),

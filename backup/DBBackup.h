@@ -20,7 +20,7 @@ public:
     // "...": the save picker; a picked name goes into LabeledEdit1, with ".db"
     // added when it has no extension. Cancelling leaves the edit as it was.
     void BitBtn1Click();
-    // "确定": checks the name and copies ProgramFolder() + "TIKO.db" to it.
+    // "确定": checks the name and copies DataFilePath() to it.
     void BitBtn2Click();
 
     QGroupBox* GroupBox1 = nullptr;

@@ -9,6 +9,7 @@
 #include "Global.h"
 #include "MessageBox.h"
 #include "ModalRunner.h"
+#include "ProgramFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,7 +38,7 @@ TFrmDBRestore::TFrmDBRestore(std::function<bool()> reopen, QWidget* parent)
 
 void TFrmDBRestore::BitBtn1Click() {
     const QString start = LabeledEdit1->text().isEmpty()
-                              ? QDir::homePath()
+                              ? DefaultBackupFolder()
                               : QFileInfo(LabeledEdit1->text()).absolutePath();
     const QString picked =
         PickOpenFile(this, QStringLiteral("打开"), start, QStringLiteral("数据文件(*.db)"));
@@ -55,9 +56,8 @@ void TFrmDBRestore::BitBtn2Click() {
     try {
         const WaitCursor wait;
         RestoreDataFile(QFileInfo(QDir::fromNativeSeparators(incoming)).absoluteFilePath(),
-                        ProgramFolder() + QStringLiteral("TIKO.db"),
-                        DataModule1 ? &DataModule1->ADOConnection1 : nullptr, CurrentDeployment(),
-                        reopen_);
+                        DataFilePath(), DataModule1 ? &DataModule1->ADOConnection1 : nullptr,
+                        CurrentDeployment(), reopen_);
     } catch (const DbError& error) {
         ShowMessage(QStringLiteral("数据还原失败：%1").arg(QString::fromStdString(error.what())),
                     QStringLiteral("错误"), MsgIcon::Warning);

@@ -25,7 +25,7 @@ public:
     // "...": the open picker; a picked file goes into LabeledEdit1. Cancelling
     // leaves the edit as it was.
     void BitBtn1Click();
-    // "确定": checks the name and restores ProgramFolder() + "TIKO.db" from the file.
+    // "确定": checks the name and restores DataFilePath() from the file.
     void BitBtn2Click();
 
     QGroupBox* GroupBox1 = nullptr;

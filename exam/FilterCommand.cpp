@@ -4,7 +4,7 @@
 #include "Global.h"
 #include "MessageBox.h"
 #include "ModalRunner.h"
-#include "QuestionPage.h"
+#include "PaperDisplay.h"
 #include "STGL.h"
 
 void RunQuestionFilter(TBrowserHost& mainBrowser, QWidget* parent) {
@@ -20,6 +20,5 @@ void RunQuestionFilter(TBrowserHost& mainBrowser, QWidget* parent) {
     TFrmSTGL dialog(parent);
     if (RunModal(dialog) != QDialog::Accepted)
         return;
-    BuildQuestionPage(QStringLiteral("试题过滤"));
-    mainBrowser.Navigate(ProgramFolder() + QStringLiteral("css/Question.html"));
+    BuildAndShowPaper(mainBrowser, QStringLiteral("试题过滤"));
 }

@@ -6,7 +6,7 @@
 #include "Global.h"
 #include "MessageBox.h"
 #include "ModalRunner.h"
-#include "QuestionPage.h"
+#include "PaperDisplay.h"
 #include "SCJST.h"
 #include "STCZ.h"
 
@@ -22,8 +22,7 @@ void ShowFavourites(TBrowserHost& mainBrowser, QWidget* parent) {
     PageMode = 4;
     if (RunModal(dialog) != QDialog::Accepted)
         return;
-    BuildQuestionPage(QStringLiteral("收藏夹试题"));
-    mainBrowser.Navigate(ProgramFolder() + QStringLiteral("css/Question.html"));
+    BuildAndShowPaper(mainBrowser, QStringLiteral("收藏夹试题"));
 }
 
 void ShowSearch(TBrowserHost& mainBrowser, QWidget* parent) {

@@ -3,7 +3,7 @@
 #include "BrowserHost.h"
 #include "Global.h"
 #include "ModalRunner.h"
-#include "QuestionPage.h"
+#include "PaperDisplay.h"
 #include "WGZX.h"
 
 void ShowReview(TBrowserHost& mainBrowser, QWidget* parent) {
@@ -11,6 +11,5 @@ void ShowReview(TBrowserHost& mainBrowser, QWidget* parent) {
     PageMode = 5;
     if (RunModal(dialog) != QDialog::Accepted)
         return;
-    BuildQuestionPage(QStringLiteral("温故知新"));
-    mainBrowser.Navigate(ProgramFolder() + QStringLiteral("css/Question.html"));
+    BuildAndShowPaper(mainBrowser, QStringLiteral("温故知新"));
 }

@@ -7,7 +7,7 @@
 #include "Global.h"
 #include "MessageBox.h"
 #include "ModalRunner.h"
-#include "QuestionPage.h"
+#include "PaperDisplay.h"
 #include "QuestionSearch.h"
 #include "SCJST.h"
 
@@ -134,6 +134,5 @@ void TFrmSTCZ::showResults() {
     list.setWindowTitle(QStringLiteral("试题查找"));
     if (RunModal(list) != QDialog::Accepted)
         return;
-    BuildQuestionPage(QStringLiteral("试题查找"));
-    mainBrowser_.Navigate(ProgramFolder() + QStringLiteral("css/Question.html"));
+    BuildAndShowPaper(mainBrowser_, QStringLiteral("试题查找"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramFolders.h"
+
 #include <QString>
 #include <memory>
 #include <vector>
@@ -43,8 +45,3 @@ extern int PageMode;
 extern std::vector<std::unique_ptr<TShiTi>> ShiTiList;
 // True while the browser shows a question paper that can be answered.
 extern bool PaperShown;
-
-// The folder of the program, ending in a separator: every file of the program is
-// named relative to it. Tests point it at a temporary folder.
-QString ProgramFolder();
-void SetProgramFolder(const QString& folder);

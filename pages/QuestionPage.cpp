@@ -4,6 +4,7 @@
 #include "Global.h"
 #include "PageError.h"
 #include "PageFile.h"
+#include "ProgramFolders.h"
 #include "StatementText.h"
 
 #include <QStringView>
@@ -143,7 +144,7 @@ class TQuestionPageBuilder final {
 public:
     explicit TQuestionPageBuilder(const QString& title)
         : title_(title)
-        , page_(ProgramFolder() + QStringLiteral("css/Question.html"), PageEscape::Html)
+        , page_(QuestionPagePath(), PageEscape::Html)
         , questions_(DataModule1->ADOQuery1)
         , lookup_(DataModule1->ADOQuery2) {}
 

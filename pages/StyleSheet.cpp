@@ -3,6 +3,7 @@
 #include "BrowserHost.h"
 #include "Global.h"
 #include "PageFile.h"
+#include "ProgramFolders.h"
 #include "QuestionPage.h"
 
 #include <QStringList>
@@ -122,7 +123,7 @@ QStringView previewRule(int line) {
 } // namespace
 
 void WriteMainStyleSheet() {
-    TPageFile file(ProgramFolder() + QStringLiteral("css/Main.css"), PageEscape::Css);
+    TPageFile file(StyleSheetPath(), PageEscape::Css);
     for (const QStringView rule : Rules)
         file.Line(expand(rule));
     file.Save();

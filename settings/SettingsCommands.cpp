@@ -4,6 +4,7 @@
 #include "Global.h"
 #include "JMSZ.h"
 #include "ModalRunner.h"
+#include "PaperDisplay.h"
 #include "UISet.h"
 
 void ShowScoreSettings(QWidget* parent, TBrowserHost& mainBrowser) {
@@ -19,5 +20,5 @@ bool ShowAppearanceSettings(QWidget* parent) {
 
 void ReloadShownPaper(TBrowserHost& mainBrowser) {
     if (PaperShown)
-        mainBrowser.Navigate(ProgramFolder() + QStringLiteral("css/Question.html"));
+        ShowQuestionPage(mainBrowser);
 }

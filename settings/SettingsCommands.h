@@ -15,6 +15,6 @@ void ShowScoreSettings(QWidget* parent, TBrowserHost& mainBrowser);
 // the caller then shows the paper again (see ReloadShownPaper).
 bool ShowAppearanceSettings(QWidget* parent);
 
-// Navigates `mainBrowser` to css/Question.html again while a paper is shown
+// Shows the written paper in `mainBrowser` again while a paper is shown
 // (PaperShown), so that the paper takes up a rewritten stylesheet.
 void ReloadShownPaper(TBrowserHost& mainBrowser);

@@ -1,0 +1,65 @@
+#include "ProgramFolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+QString programFolder;
+QString dataFolder; // empty: the program folder
+
+QString withSeparator(const QString& folder) {
+    QString path = QDir(folder).absolutePath();
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+} // namespace
+
+QString ProgramFolder() {
+    if (programFolder.isEmpty())
+        programFolder = withSeparator(QCoreApplication::applicationDirPath());
+    return programFolder;
+}
+
+void SetProgramFolder(const QString& folder) {
+    programFolder = withSeparator(folder);
+    dataFolder.clear();
+}
+
+QString DataFolder() {
+    return dataFolder.isEmpty() ? ProgramFolder() : dataFolder;
+}
+
+void SetDataFolder(const QString& folder) {
+    dataFolder = withSeparator(folder);
+}
+
+QString DataFilePath() {
+    return DataFolder() + QStringLiteral("TIKO.db");
+}
+
+QString WebFolder() {
+    return DataFolder() + QStringLiteral("css/");
+}
+
+QString QuestionPagePath() {
+    return WebFolder() + QStringLiteral("Question.html");
+}
+
+QString StyleSheetPath() {
+    return WebFolder() + QStringLiteral("Main.css");
+}
+
+QString ArticlePath(const QString& name) {
+    return WebFolder() + QStringLiteral("文章/") + name;
+}
+
+QString LockFilePath() {
+    return DataFolder() + QStringLiteral("TIKO.lock");
+}
+
+QString DefaultBackupFolder() {
+    return QDir::homePath();
+}

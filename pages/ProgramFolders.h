@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// Where the program finds its files. Every folder name ends in a separator.
+//
+// The program folder holds what ships with the program and is only read there:
+// the data file as shipped, css/ (articles, pictures) and images/. The data
+// folder holds what the program writes: TIKO.db, the generated css/Question.html
+// and css/Main.css, and the lock. In the build tree and in a portable copy both
+// are the folder of the executable.
+
+QString ProgramFolder();
+// Points the program folder at `folder`; the data folder follows it until
+// SetDataFolder names another one. Tests point both at a temporary folder.
+void SetProgramFolder(const QString& folder);
+
+QString DataFolder();
+void SetDataFolder(const QString& folder);
+
+// The files of the data folder.
+QString DataFilePath();                   // TIKO.db
+QString WebFolder();                      // css/: the pages that get `external`
+QString QuestionPagePath();               // css/Question.html
+QString StyleSheetPath();                 // css/Main.css
+QString ArticlePath(const QString& name); // css/文章/<name>
+QString LockFilePath();                   // TIKO.lock: held while the program runs
+
+// Where the backup and restore dialogs start looking when no name is entered.
+QString DefaultBackupFolder();
