@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // Writes the paper of XiaoTiList (in the order PageMode asks for) to
-// css/Question.html in the program folder, builds its answer key ShiTiList and
+// css/Question.html in the data folder, builds its answer key ShiTiList and
 // sets PaperShown when a question was written. The file is replaced whole at
 // the end: a build that fails leaves the previous page as it was. Raises
 // PageError for an empty XiaoTiList (before anything changes) or a file that

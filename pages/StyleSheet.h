@@ -4,7 +4,7 @@
 
 class TBrowserHost;
 
-// Rewrites css/Main.css in the program folder from the six appearance settings
+// Rewrites css/Main.css in the data folder from the six appearance settings
 // as they are now (code page 936, CR LF, replaced whole). Raises PageError.
 void WriteMainStyleSheet();
 
