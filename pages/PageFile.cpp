@@ -4,11 +4,16 @@
 
 #include <QDir>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <array>
+#include <atomic>
+#include <cstring>
 
 namespace {
+
+// A chunk goes to the file once it holds this many bytes.
+constexpr qsizetype ChunkSize = 256 * 1024;
 
 // The GBK bytes of one code point; empty when GBK cannot hold it. A mapping that
 // does not decode back to the same character counts as one it cannot hold.
@@ -27,68 +32,225 @@ QByteArray encodeCodePoint(char32_t codePoint) {
     return decoder.hasError() || back != text ? QByteArray() : bytes;
 }
 
-// Every code point met is encoded once.
-const QByteArray& gbkBytes(char32_t codePoint) {
-    thread_local QHash<char32_t, QByteArray> cache;
-    auto it = cache.constFind(codePoint);
-    if (it == cache.cend())
-        it = cache.insert(codePoint, encodeCodePoint(codePoint));
+// The bytes of a code point packed in one word: 0 not yet known, 1 none (GBK
+// cannot hold it), else the byte count in the top byte and the bytes below.
+constexpr std::uint32_t Unknown = 0;
+constexpr std::uint32_t NotInGbk = 1;
+
+std::uint32_t packed(const QByteArray& bytes) {
+    if (bytes.isEmpty() || bytes.size() > 3)
+        return NotInGbk;
+    std::uint32_t word = std::uint32_t(bytes.size()) << 24;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        word |= std::uint32_t(std::uint8_t(bytes[i])) << (8 * i);
+    return word;
+}
+
+// Every code point met is encoded once; the basic plane by a flat table.
+std::uint32_t gbkWord(char32_t codePoint) {
+    static std::array<std::atomic<std::uint32_t>, 0x10000> plane{};
+    if (codePoint < 0x10000) {
+        std::atomic<std::uint32_t>& slot = plane[codePoint];
+        std::uint32_t word = slot.load(std::memory_order_relaxed);
+        if (word == Unknown) {
+            word = packed(encodeCodePoint(codePoint));
+            slot.store(word, std::memory_order_relaxed);
+        }
+        return word;
+    }
+    thread_local QHash<char32_t, std::uint32_t> others;
+    auto it = others.constFind(codePoint);
+    if (it == others.cend())
+        it = others.insert(codePoint, packed(encodeCodePoint(codePoint)));
     return *it;
 }
 
-QByteArray escaped(char32_t codePoint, PageEscape escape) {
-    if (escape == PageEscape::Html)
-        return "&#" + QByteArray::number(codePoint) + ';';
-    return '\\' + QByteArray::number(codePoint, 16).toUpper() + ' ';
+// Writes the escape of a code point at `to`; returns the bytes written (at most 10).
+int writeEscaped(char* to, char32_t codePoint, PageEscape escape) {
+    const QByteArray text = escape == PageEscape::Html
+                                ? "&#" + QByteArray::number(codePoint) + ';'
+                                : '\\' + QByteArray::number(codePoint, 16).toUpper() + ' ';
+    memcpy(to, text.constData(), size_t(text.size()));
+    return int(text.size());
 }
+
+// Writes one code point at `to` as GBK or as its escape; returns the bytes written.
+int writeCodePoint(char* to, char32_t codePoint, PageEscape escape) {
+    const std::uint32_t word = gbkWord(codePoint);
+    if (word == NotInGbk)
+        return writeEscaped(to, codePoint, escape);
+    const int count = int(word >> 24);
+    for (int b = 0; b < count; ++b)
+        to[b] = char((word >> (8 * b)) & 0xFF);
+    return count;
+}
+
+// The most bytes one UTF-16 unit or one UTF-8 byte can become: a lone unit
+// escaped as "&#65533;".
+constexpr qsizetype MostBytesPerUnit = 8;
 
 // The code point that starts at `i`, and how many UTF-16 units it takes. A lone
 // surrogate stands for the replacement character.
-char32_t codePointAt(const QString& text, qsizetype i, qsizetype& units) {
-    const QChar c = text.at(i);
+char32_t codePointAt(QStringView text, qsizetype i, qsizetype& units) {
+    const QChar c = text[i];
     units = 1;
-    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
         units = 2;
-        return QChar::surrogateToUcs4(c, text.at(i + 1));
+        return QChar::surrogateToUcs4(c, text[i + 1]);
     }
     return c.isSurrogate() ? char32_t(0xFFFD) : char32_t(c.unicode());
 }
 
+// The code point of a well-formed UTF-8 sequence of two to four bytes at `i`,
+// and its length; 0 when the bytes there are not one.
+char32_t utf8CodePointAt(const uchar* bytes, qsizetype i, qsizetype end, qsizetype& length) {
+    const uchar lead = bytes[i];
+    length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || i + length > end)
+        return 0;
+    char32_t codePoint = lead & (0x7F >> length);
+    for (qsizetype k = 1; k < length; ++k) {
+        if ((bytes[i + k] & 0xC0) != 0x80)
+            return 0;
+        codePoint = (codePoint << 6) | (bytes[i + k] & 0x3F);
+    }
+    const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    if (codePoint < least || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        return 0;
+    return codePoint;
+}
+
 } // namespace
 
-QByteArray EncodeGbk(const QString& text, PageEscape escape) {
-    QByteArray out;
-    out.reserve(text.size() * 2);
-    const QChar* units = text.constData();
-    for (qsizetype i = 0; i < text.size();) {
-        if (units[i].unicode() < 0x80) {
-            out.append(char(units[i].unicode()));
-            ++i;
+// Room for the worst case is made once; the bytes are written straight into it
+// and the array is cut to what was written.
+void AppendGbk(QByteArray& out, QStringView text, PageEscape escape) {
+    const char16_t* units = text.utf16();
+    const qsizetype end = text.size();
+    const qsizetype start = out.size();
+    out.resize(start + end * MostBytesPerUnit);
+    char* to = out.data() + start;
+    for (qsizetype i = 0; i < end;) {
+        if (units[i] < 0x80) {
+            *to++ = char(units[i++]);
             continue;
         }
         qsizetype taken = 1;
-        const char32_t codePoint = codePointAt(text, i, taken);
-        const QByteArray& bytes = gbkBytes(codePoint);
-        out.append(bytes.isEmpty() ? escaped(codePoint, escape) : bytes);
+        to += writeCodePoint(to, codePointAt(text, i, taken), escape);
         i += taken;
     }
+    out.resize(to - out.constData());
+}
+
+void AppendGbk(QByteArray& out, QByteArrayView utf8, PageEscape escape) {
+    const auto* bytes = reinterpret_cast<const uchar*>(utf8.data());
+    const qsizetype end = utf8.size();
+    const qsizetype start = out.size();
+    out.resize(start + end * MostBytesPerUnit);
+    char* to = out.data() + start;
+    for (qsizetype i = 0; i < end;) {
+        if (bytes[i] < 0x80) {
+            *to++ = char(bytes[i++]);
+            continue;
+        }
+        qsizetype length = 0;
+        const char32_t codePoint = utf8CodePointAt(bytes, i, end, length);
+        if (codePoint == 0) {
+            // Not well formed: the text as Qt decodes it, so that nothing differs.
+            out.resize(start);
+            AppendGbk(out, QStringView(QString::fromUtf8(utf8)), escape);
+            return;
+        }
+        to += writeCodePoint(to, codePoint, escape);
+        i += length;
+    }
+    out.resize(to - out.constData());
+}
+
+QByteArray EncodeGbk(QStringView text, PageEscape escape) {
+    QByteArray out;
+    out.reserve(text.size() * 2);
+    AppendGbk(out, text, escape);
     return out;
 }
 
 TPageFile::TPageFile(const QString& path, PageEscape escape)
     : path_(path)
-    , escape_(escape) {}
-
-void TPageFile::Line(const QString& text) {
-    bytes_.append(EncodeGbk(text, escape_));
-    bytes_.append("\r\n", 2);
+    , escape_(escape) {
+    chunk_.reserve(ChunkSize + ChunkSize / 4);
 }
 
-void TPageFile::Save() const {
-    const QString shown = QDir::toNativeSeparators(path_);
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        throw PageError(QStringLiteral("无法创建文件“%1”：%2").arg(shown, file.errorString()));
-    if (file.write(bytes_) != bytes_.size() || !file.commit())
-        throw PageError(QStringLiteral("无法写入文件“%1”：%2").arg(shown, file.errorString()));
+// An unsaved file's temporary file goes with it (QSaveFile discards it).
+TPageFile::~TPageFile() = default;
+
+void TPageFile::Line(QStringView text) {
+    Put(text);
+    EndLine();
+}
+
+void TPageFile::Line(QLatin1StringView ascii) {
+    Put(ascii);
+    EndLine();
+}
+
+void TPageFile::Put(QStringView text) {
+    AppendGbk(chunk_, text, escape_);
+}
+
+void TPageFile::PutUtf8(QByteArrayView utf8) {
+    AppendGbk(chunk_, utf8, escape_);
+}
+
+void TPageFile::Put(QLatin1StringView ascii) {
+    for (const char c : ascii)
+        if (uchar(c) >= 0x80)
+            return Put(QStringView(QString(ascii)));
+    chunk_.append(ascii.data(), ascii.size());
+}
+
+void TPageFile::Put(qint64 number) {
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* at = end;
+    const bool negative = number < 0;
+    quint64 rest = negative ? 0 - quint64(number) : quint64(number);
+    do {
+        *--at = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (negative)
+        *--at = '-';
+    chunk_.append(at, end - at);
+}
+
+void TPageFile::EndLine() {
+    chunk_.append("\r\n", 2);
+    flushIfFull();
+}
+
+void TPageFile::flushIfFull() {
+    if (chunk_.size() >= ChunkSize)
+        flush();
+}
+
+void TPageFile::fail(const QString& what) const {
+    throw PageError(what.arg(QDir::toNativeSeparators(path_), file_->errorString()));
+}
+
+void TPageFile::flush() {
+    if (!file_) {
+        file_ = std::make_unique<QSaveFile>(path_);
+        if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            fail(QStringLiteral("无法创建文件“%1”：%2"));
+    }
+    if (file_->write(chunk_) != chunk_.size())
+        fail(QStringLiteral("无法写入文件“%1”：%2"));
+    written_ += chunk_.size();
+    chunk_.resize(0);
+}
+
+void TPageFile::Save() {
+    flush();
+    if (!file_->commit())
+        fail(QStringLiteral("无法写入文件“%1”：%2"));
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSaveFile>
 #include <QString>
+#include <QStringView>
+#include <memory>
 
 // How a character that code page 936 cannot hold is written.
 enum class PageEscape {
@@ -9,24 +12,44 @@ enum class PageEscape {
     Css   // a stylesheet escape: "\1F600 "
 };
 
-// Collects the lines of a generated file, each ended by CR LF and encoded in
-// code page 936 (GBK), and writes the file whole: a temporary file beside it is
-// renamed into place, so a build that fails leaves the previous file intact.
+// Writes the lines of a generated file, each ended by CR LF and encoded in code
+// page 936 (GBK). The bytes go in chunks to a temporary file beside the file,
+// which Save renames into place: a build that fails or is never saved leaves
+// the previous file intact, and no whole-file buffer is kept.
 class TPageFile final {
 public:
     TPageFile(const QString& path, PageEscape escape);
+    ~TPageFile();
 
-    void Line(const QString& text);
-    // The encoded bytes collected so far.
-    const QByteArray& Bytes() const { return bytes_; }
-    // Replaces the file by the lines collected. Raises PageError.
-    void Save() const;
+    // A whole line, or a line given in pieces: Put the pieces, then EndLine.
+    void Line(QStringView text);
+    void Line(QLatin1StringView ascii);
+    void Put(QStringView text);
+    // Text in UTF-8, as the database hands it out.
+    void PutUtf8(QByteArrayView utf8);
+    // Program text known to be plain ASCII, and decimal numbers.
+    void Put(QLatin1StringView ascii);
+    void Put(qint64 number);
+    void EndLine();
+    // Bytes written so far, the chunk not yet flushed included.
+    qint64 Size() const { return written_ + chunk_.size(); }
+    // Replaces the file by the lines written. Raises PageError.
+    void Save();
 
 private:
+    void flushIfFull();
+    void flush();
+    [[noreturn]] void fail(const QString& what) const;
+
     QString path_;
     PageEscape escape_;
-    QByteArray bytes_;
+    QByteArray chunk_;
+    std::unique_ptr<QSaveFile> file_; // opened with the first chunk
+    qint64 written_ = 0;
 };
 
 // The text in code page 936; what it cannot hold is escaped as `escape` says.
-QByteArray EncodeGbk(const QString& text, PageEscape escape);
+QByteArray EncodeGbk(QStringView text, PageEscape escape);
+// The same, appended to `out`; also from UTF-8 text.
+void AppendGbk(QByteArray& out, QStringView text, PageEscape escape);
+void AppendGbk(QByteArray& out, QByteArrayView utf8, PageEscape escape);

@@ -4,8 +4,8 @@
 #include "Global.h"
 #include "PageError.h"
 #include "PageFile.h"
+#include "PreparedStatement.h"
 #include "ProgramFolders.h"
-#include "StatementText.h"
 
 #include <QStringView>
 #include <vector>
@@ -92,37 +92,34 @@ constexpr QStringView ScriptEnd[] = {
     u"<tr><td width=\"77%\" align=\"center\" class=\"TestCaption\">",
 };
 
-const QString TableStart =
-    QStringLiteral("<table width=\"95%\" border=\"0\" align=\"center\" cellpadding=\"0\" "
-                   "cellspacing=\"3\">");
-const QString ContentCell = QStringLiteral("<tr><td class=\"TestContent\">");
+constexpr QLatin1StringView TableStart(
+    "<table width=\"95%\" border=\"0\" align=\"center\" cellpadding=\"0\" cellspacing=\"3\">");
+constexpr QLatin1StringView ContentCell("<tr><td class=\"TestContent\">");
 
 // A multi-question group whose questions the mock exam writes at the end of the page.
 struct TBH {
     int BH = 0; // 大题号
 };
 
-// The columns of one row of 小题 that a question block shows.
+// The columns of 小题 that a question block shows, in the order the statements select them.
+const QString QuestionColumns =
+    QStringLiteral("小题号,大题号,题目类型,题目内容,答案,解释,是否单项");
+
+// One row of 小题 as a question block shows it. The texts that only the page
+// shows stay UTF-8 in the statement's row, valid until its next step.
 struct QuestionRow {
-    int number = 0; // 小题号
-    int group = 0;  // 大题号
-    QString type;   // 题目类型
-    QString text;   // 题目内容
-    QString answer; // 答案
-    QString explanation;
+    int number = 0;      // 小题号
+    int group = 0;       // 大题号
+    QString type;        // 题目类型
+    QByteArrayView text; // 题目内容
+    QString answer;      // 答案
+    QByteArrayView explanation;
     bool checkBoxes = false; // 是否单项 non-zero
 };
 
-QuestionRow readQuestionRow(const TDbQuery& query) {
-    QuestionRow row;
-    row.number = query.FieldAsInteger(QStringLiteral("小题号"));
-    row.group = query.FieldAsInteger(QStringLiteral("大题号"));
-    row.type = query.FieldAsString(QStringLiteral("题目类型"));
-    row.text = query.FieldAsString(QStringLiteral("题目内容"));
-    row.answer = query.FieldAsString(QStringLiteral("答案"));
-    row.explanation = query.FieldAsString(QStringLiteral("解释"));
-    row.checkBoxes = query.FieldAsInteger(QStringLiteral("是否单项")) != 0;
-    return row;
+QuestionRow readQuestionRow(const TPreparedStatement& row) {
+    return {int(row.Integer(0)), int(row.Integer(1)), row.Text(2),        row.Utf8(3),
+            row.Text(4),         row.Utf8(5),         row.Integer(6) != 0};
 }
 
 // 1 to 99 as Chinese numerals ("一", "十", "十一", "二十一"); from 100 on, decimal.
@@ -139,24 +136,69 @@ QString groupNumeral(int g) {
     return numeral;
 }
 
+// The paper's numbers as one JSON array, bound to a single parameter.
+QByteArray numberArray() {
+    QByteArray json;
+    json.reserve(qsizetype(XiaoTiList.size()) * 7 + 2);
+    json.append('[');
+    for (size_t i = 0; i < XiaoTiList.size(); ++i) {
+        if (i > 0)
+            json.append(',');
+        json.append(QByteArray::number(XiaoTiList[i]->XiaoTiHao));
+    }
+    return json.append(']');
+}
+
+QString paperStatement() {
+    QString sql = QStringLiteral("SELECT ") + QuestionColumns +
+                  QStringLiteral(" FROM 小题 WHERE 小题号 IN(SELECT value FROM json_each(?))");
+    if (PageMode == 1)
+        sql += QStringLiteral(" ORDER BY 小题号");
+    else if (PageMode == 2)
+        sql += QStringLiteral(" ORDER BY 题目类型 COLLATE PINYIN"); // exam order
+    return sql;
+}
+
+// The statements of one page build, prepared once and rebound for every question,
+// all inside one read transaction.
+struct PageStatements {
+    explicit PageStatements(TDbConnection& connection)
+        : transaction(connection)
+        , paper(connection, paperStatement())
+        , typeNote(connection, QStringLiteral("SELECT 类型说明 FROM 类型说明 WHERE 题目类型=?"))
+        , groupSize(connection, QStringLiteral("SELECT count(*) FROM 小题 WHERE 大题号=?"))
+        , groupText(connection, QStringLiteral("SELECT 大题内容 FROM 大题 WHERE 大题号=?"))
+        , groupMembers(connection, QStringLiteral("SELECT ") + QuestionColumns +
+                                       QStringLiteral(" FROM 小题 WHERE 大题号=?"))
+        , options(connection, QStringLiteral("SELECT 答题选项 FROM 答案选项 WHERE 大题号=? "
+                                             "AND 小题号=? ORDER BY 答案编号")) {}
+
+    TReadTransaction transaction; // first made, last ended
+    TPreparedStatement paper;
+    TPreparedStatement typeNote;
+    TPreparedStatement groupSize;
+    TPreparedStatement groupText;
+    TPreparedStatement groupMembers;
+    TPreparedStatement options;
+};
+
 // One run of the generator: the page being written and its counters.
 class TQuestionPageBuilder final {
 public:
     explicit TQuestionPageBuilder(const QString& title)
         : title_(title)
         , page_(QuestionPagePath(), PageEscape::Html)
-        , questions_(DataModule1->ADOQuery1)
-        , lookup_(DataModule1->ADOQuery2) {}
+        , sql_(DataModule1->ADOConnection1) {}
 
     void Build();
 
 private:
     void writeHead();
-    void openQuestions();
     void writeRows();
     bool placeGroup(const QuestionRow& row);
     void writeTypeNote(const QString& type);
     void writeGroupHead(const QString& groupText);
+    QString groupText(int group);
     void writeQuestion(const QuestionRow& row, bool asChoice);
     void writeTextInput(const QuestionRow& row);
     void writeOptions(const QuestionRow& row, std::unique_ptr<TShiTi> entry);
@@ -165,8 +207,7 @@ private:
 
     QString title_;
     TPageFile page_;
-    TDbQuery& questions_;
-    TDbQuery& lookup_;
+    PageStatements sql_;
     std::vector<TBH> deferred_;
     // The answer key and the shown flag take effect with the saved page only, so
     // that a failed build leaves the old page and its key together.
@@ -181,14 +222,15 @@ private:
 
 void TQuestionPageBuilder::Build() {
     writeHead();
-    openQuestions();
-    if (!questions_.Eof()) {
+    key_.reserve(XiaoTiList.size());
+    sql_.paper.Reset().Bind(1, numberArray());
+    if (sql_.paper.Step()) {
         page_.Line(title_);
-        page_.Line(QStringLiteral("</td></tr></table>"));
+        page_.Line(QLatin1StringView("</td></tr></table>"));
         writeRows();
     }
     writeDeferredGroups();
-    page_.Line(QStringLiteral("</div> </div></body></html>"));
+    page_.Line(QLatin1StringView("</div> </div></body></html>"));
     page_.Save();
     ShiTiList = std::move(key_);
     if (wroteQuestion_)
@@ -199,28 +241,16 @@ void TQuestionPageBuilder::writeHead() {
     for (const QString& line : DocumentStartLines(title_))
         page_.Line(line);
     for (const QStringView line : ScriptStart)
-        page_.Line(line.toString());
+        page_.Line(line);
     page_.Line(QStringLiteral("var beforeColor=\"") + UIFontColor + QStringLiteral("\";"));
     for (const QStringView line : ScriptEnd)
-        page_.Line(line.toString());
+        page_.Line(line);
 }
 
-// The numbers are the program's own, so they go into the statement text.
-void TQuestionPageBuilder::openQuestions() {
-    QStringList lines{QStringLiteral("SELECT * FROM 小题 WHERE 小题号 IN(")};
-    for (size_t i = 0; i < XiaoTiList.size(); ++i)
-        lines.append(QString::number(XiaoTiList[i]->XiaoTiHao) +
-                     QLatin1Char(i + 1 < XiaoTiList.size() ? ',' : ')'));
-    if (PageMode == 1)
-        lines.append(QStringLiteral(" ORDER BY 小题号"));
-    else if (PageMode == 2)
-        lines.append(QStringLiteral(" ORDER BY 题目类型 COLLATE PINYIN")); // exam order
-    questions_.OpenLines(lines);
-}
-
+// The paper statement stands on its first row.
 void TQuestionPageBuilder::writeRows() {
-    for (; !questions_.Eof(); questions_.Next()) {
-        const QuestionRow row = readQuestionRow(questions_);
+    do {
+        const QuestionRow row = readQuestionRow(sql_.paper);
         if (row.type.isEmpty()) {
             ++n_;
             continue;
@@ -233,7 +263,7 @@ void TQuestionPageBuilder::writeRows() {
             continue;
         writeQuestion(row, false);
         ++n_;
-    }
+    } while (sql_.paper.Step());
 }
 
 // Writes the group head where a multi-question group starts; false when the
@@ -241,10 +271,8 @@ void TQuestionPageBuilder::writeRows() {
 bool TQuestionPageBuilder::placeGroup(const QuestionRow& row) {
     if (row.group == lastGroup_)
         return true;
-    const QString group = QString::number(row.group);
-    lookup_.OpenLines(
-        {QStringLiteral("SELECT * FROM 小题"), QStringLiteral(" WHERE 大题号="), group});
-    if (lookup_.RecordCount() < 2)
+    sql_.groupSize.Reset().Bind(1, row.group);
+    if (!sql_.groupSize.Step() || sql_.groupSize.Integer(0) < 2)
         return true;
     if (PageMode == 2) {
         deferred_.push_back(TBH{row.group});
@@ -252,85 +280,109 @@ bool TQuestionPageBuilder::placeGroup(const QuestionRow& row) {
     }
     lastGroup_ = row.group;
     ++g_;
-    lookup_.OpenLines(
-        {QStringLiteral("SELECT * FROM 大题 "), QStringLiteral("WHERE 大题号="), group});
-    if (!lookup_.Eof())
-        writeGroupHead(lookup_.FieldAsString(QStringLiteral("大题内容")));
+    sql_.groupText.Reset().Bind(1, row.group);
+    if (sql_.groupText.Step())
+        writeGroupHead(sql_.groupText.Text(0));
     return true;
 }
 
 void TQuestionPageBuilder::writeTypeNote(const QString& type) {
-    lookup_.OpenLines({QStringLiteral("SELECT * FROM 类型说明 "), QStringLiteral("WHERE 题目类型="),
-                       StatementText::Quoted(type)});
-    if (lookup_.Eof())
+    sql_.typeNote.Reset().Bind(1, type);
+    if (!sql_.typeNote.Step())
         return;
-    page_.Line(QStringLiteral("<div class=\"MiddleFont\" id=\"zoom\">"));
+    page_.Line(QLatin1StringView("<div class=\"MiddleFont\" id=\"zoom\">"));
     page_.Line(TableStart);
-    page_.Line(QStringLiteral("<tr><td class=\"TestStyleExplain\">"));
-    page_.Line(type + lookup_.FieldAsString(QStringLiteral("类型说明")));
-    page_.Line(QStringLiteral("</td></tr></table>"));
+    page_.Line(QLatin1StringView("<tr><td class=\"TestStyleExplain\">"));
+    page_.Put(type);
+    page_.PutUtf8(sql_.typeNote.Utf8(0));
+    page_.EndLine();
+    page_.Line(QLatin1StringView("</td></tr></table>"));
 }
 
 void TQuestionPageBuilder::writeGroupHead(const QString& groupText) {
-    page_.Line(QStringLiteral("<div class=\"MiddleFont\" id=\"zoom\">"));
+    page_.Line(QLatin1StringView("<div class=\"MiddleFont\" id=\"zoom\">"));
     page_.Line(TableStart);
     page_.Line(ContentCell);
-    page_.Line(QStringLiteral("（") + groupNumeral(g_) + QStringLiteral("）") + groupText);
-    page_.Line(QStringLiteral("</td></tr></table>"));
+    page_.Put(u"（");
+    page_.Put(groupNumeral(g_));
+    page_.Put(u"）");
+    page_.Put(groupText);
+    page_.EndLine();
+    page_.Line(QLatin1StringView("</td></tr></table>"));
 }
 
 // The question with its inputs, toolbar and hidden answer. Choice questions get
 // an entry in ShiTiList; `asChoice` treats every question as one.
 void TQuestionPageBuilder::writeQuestion(const QuestionRow& row, bool asChoice) {
-    const QString x = QString::number(row.number);
-    page_.Line(QLatin1Char(' ') + TableStart);
-    page_.Line(QStringLiteral(" <tr><td class=\"TestMainTitle\"><span id=\"T%1_%1\" "
-                              "class=\"TestContent\">%2. ")
-                   .arg(x, QString::number(n_)) +
-               row.text + QStringLiteral("</span></td></tr>"));
+    page_.Put(QLatin1StringView(" "));
+    page_.Line(TableStart);
+    page_.Put(QLatin1StringView(" <tr><td class=\"TestMainTitle\"><span id=\"T"));
+    page_.Put(row.number);
+    page_.Put(QLatin1StringView("_"));
+    page_.Put(row.number);
+    page_.Put(QLatin1StringView("\" class=\"TestContent\">"));
+    page_.Put(n_);
+    page_.Put(QLatin1StringView(". "));
+    page_.PutUtf8(row.text);
+    page_.Line(QLatin1StringView("</span></td></tr>"));
     auto entry = std::make_unique<TShiTi>();
     entry->XiaoTiHao = row.number;
     entry->TiMuType = row.type;
     entry->Answer = row.answer;
-    if (!asChoice && (row.type == QStringLiteral("主观题") || row.type == QStringLiteral("填空题")))
+    if (!asChoice && (row.type == u"主观题" || row.type == u"填空题"))
         writeTextInput(row);
     else
         writeOptions(row, std::move(entry));
-    page_.Line(QStringLiteral("</table>"));
+    page_.Line(QLatin1StringView("</table>"));
     writeToolBarAndAnswer(row);
     wroteQuestion_ = true;
 }
 
 void TQuestionPageBuilder::writeTextInput(const QuestionRow& row) {
-    const QString x = QString::number(row.number);
-    const QString id = x + QLatin1Char('/') + QString::number(lastOptionCount_);
     page_.Line(ContentCell);
-    if (row.type == QStringLiteral("主观题"))
-        page_.Line(
-            QStringLiteral("<FORM><textarea rows=\"5\" COLS=\"100\" id=\"%1\" name=\"%2_%2\" "
-                           "/></textarea></FORM> </td></tr>")
-                .arg(id, x));
+    if (row.type == u"主观题")
+        page_.Put(QLatin1StringView("<FORM><textarea rows=\"5\" COLS=\"100\" id=\""));
     else
-        page_.Line(QStringLiteral("<FORM><INPUT TYPE=\"TEXT\" VALUE=\"\" id=\"%1\" name=\"%2_%2\" "
-                                  "/></FORM> <br /></td></tr>")
-                       .arg(id, x));
+        page_.Put(QLatin1StringView("<FORM><INPUT TYPE=\"TEXT\" VALUE=\"\" id=\""));
+    page_.Put(row.number);
+    page_.Put(QLatin1StringView("/"));
+    page_.Put(lastOptionCount_);
+    page_.Put(QLatin1StringView("\" name=\""));
+    page_.Put(row.number);
+    page_.Put(QLatin1StringView("_"));
+    page_.Put(row.number);
+    if (row.type == u"主观题")
+        page_.Line(QLatin1StringView("\" /></textarea></FORM> </td></tr>"));
+    else
+        page_.Line(QLatin1StringView("\" /></FORM> <br /></td></tr>"));
 }
 
 void TQuestionPageBuilder::writeOptions(const QuestionRow& row, std::unique_ptr<TShiTi> entry) {
-    const QString x = QString::number(row.number);
-    const QString kind = row.checkBoxes ? QStringLiteral("CheckBox") : QStringLiteral("Radio");
-    lookup_.OpenLines({QStringLiteral("SELECT * FROM 答案选项 "), QStringLiteral("WHERE 大题号="),
-                       QString::number(row.group), QStringLiteral("AND 小题号="), x,
-                       QStringLiteral(" ORDER BY 答案编号")});
+    const QLatin1StringView kind(row.checkBoxes ? "CheckBox" : "Radio");
+    sql_.options.Reset().Bind(1, row.group).Bind(2, row.number);
     int j = 0;
-    for (; !lookup_.Eof(); lookup_.Next(), ++j) {
-        const QString option = QStringLiteral("%1/%2").arg(x).arg(j);
+    for (; sql_.options.Step(); ++j) {
         page_.Line(ContentCell);
-        page_.Line(QStringLiteral("<input type=\"%1\" id=\"%2\" name=\"%3_%3\" value=\"%4\" />   "
-                                  "<label for=\"%2\">")
-                       .arg(kind, option, x, QChar(u'A' + j)) +
-                   lookup_.FieldAsString(QStringLiteral("答题选项")) +
-                   QStringLiteral("</label><br /></td></tr>"));
+        page_.Put(QLatin1StringView("<input type=\""));
+        page_.Put(kind);
+        page_.Put(QLatin1StringView("\" id=\""));
+        page_.Put(row.number);
+        page_.Put(QLatin1StringView("/"));
+        page_.Put(j);
+        page_.Put(QLatin1StringView("\" name=\""));
+        page_.Put(row.number);
+        page_.Put(QLatin1StringView("_"));
+        page_.Put(row.number);
+        page_.Put(QLatin1StringView("\" value=\""));
+        const char16_t letter = char16_t(u'A' + j);
+        page_.Put(QStringView(&letter, 1));
+        page_.Put(QLatin1StringView("\" />   <label for=\""));
+        page_.Put(row.number);
+        page_.Put(QLatin1StringView("/"));
+        page_.Put(j);
+        page_.Put(QLatin1StringView("\">"));
+        page_.PutUtf8(sql_.options.Utf8(0));
+        page_.Line(QLatin1StringView("</label><br /></td></tr>"));
     }
     lastOptionCount_ = j;
     entry->NumOfSel = j;
@@ -338,41 +390,52 @@ void TQuestionPageBuilder::writeOptions(const QuestionRow& row, std::unique_ptr<
 }
 
 void TQuestionPageBuilder::writeToolBarAndAnswer(const QuestionRow& row) {
-    const QString x = QString::number(row.number);
-    const QString n = QString::number(n_);
-    page_.Line(
-        QStringLiteral("<table width=\"95%\" border=\"0\" align=\"center\" cellpadding=\"0\" "
-                       "cellspacing=\"3\" id=\"ToolBar1\" class=\"TestToolBar\">"));
-    page_.Line(QStringLiteral("<tr><td><span id=\"ShowButton%1\" onclick=\"showAnswer()\" "
-                              "class=\"ShowAnswer\">显示答案</span>&nbsp;<a href=\"#\" id=\"%2\" "
-                              "mode=\"sc\" onclick=\"scbt('%3');\">")
-                   .arg(n, QString::number(n_ - 1), x));
-    page_.Line(
-        QStringLiteral("<span class=\"ShowAnswer\">收藏本题</span></a>&nbsp;</td></tr></table> "));
-    page_.Line(QStringLiteral("<span id=\"Answer%1\" style=\"display: none\"> ").arg(n));
-    page_.Line(
-        QStringLiteral("<table width=\"95%\" border=\"0\" align=\"center\" cellpadding=\"0\" "
-                       "cellspacing=\"3\" class=\"AnswerTable\"> "));
-    page_.Line(QStringLiteral("<tr><td>参考答案：") + row.answer + row.explanation +
-               QStringLiteral("</td></tr></table>"));
-    page_.Line(QStringLiteral("<input id=\"%1_%1\" type=\"hidden\" name=\"da\" lx=\"").arg(x) +
-               row.type + QStringLiteral("\" value=\"") + row.answer +
-               QStringLiteral("\" /></span><hr size='1px' width='100%' />"));
+    page_.Line(QLatin1StringView("<table width=\"95%\" border=\"0\" align=\"center\" "
+                                 "cellpadding=\"0\" cellspacing=\"3\" id=\"ToolBar1\" "
+                                 "class=\"TestToolBar\">"));
+    page_.Put(QLatin1StringView("<tr><td><span id=\"ShowButton"));
+    page_.Put(n_);
+    page_.Put(u"\" onclick=\"showAnswer()\" class=\"ShowAnswer\">显示答案</span>&nbsp;<a "
+              u"href=\"#\" id=\"");
+    page_.Put(n_ - 1);
+    page_.Put(QLatin1StringView("\" mode=\"sc\" onclick=\"scbt('"));
+    page_.Put(row.number);
+    page_.Line(QLatin1StringView("');\">"));
+    page_.Line(u"<span class=\"ShowAnswer\">收藏本题</span></a>&nbsp;</td></tr></table> ");
+    page_.Put(QLatin1StringView("<span id=\"Answer"));
+    page_.Put(n_);
+    page_.Line(QLatin1StringView("\" style=\"display: none\"> "));
+    page_.Line(QLatin1StringView("<table width=\"95%\" border=\"0\" align=\"center\" "
+                                 "cellpadding=\"0\" cellspacing=\"3\" class=\"AnswerTable\"> "));
+    page_.Put(u"<tr><td>参考答案：");
+    page_.Put(row.answer);
+    page_.PutUtf8(row.explanation);
+    page_.Line(QLatin1StringView("</td></tr></table>"));
+    page_.Put(QLatin1StringView("<input id=\""));
+    page_.Put(row.number);
+    page_.Put(QLatin1StringView("_"));
+    page_.Put(row.number);
+    page_.Put(QLatin1StringView("\" type=\"hidden\" name=\"da\" lx=\""));
+    page_.Put(row.type);
+    page_.Put(QLatin1StringView("\" value=\""));
+    page_.Put(row.answer);
+    page_.Line(QLatin1StringView("\" /></span><hr size='1px' width='100%' />"));
+}
+
+QString TQuestionPageBuilder::groupText(int group) {
+    sql_.groupText.Reset().Bind(1, group);
+    return sql_.groupText.Step() ? sql_.groupText.Text(0) : QString();
 }
 
 // The mock exam's groups, each written whole as choice questions, numbered from 一 again.
 void TQuestionPageBuilder::writeDeferredGroups() {
     g_ = 0;
     for (const TBH& holder : deferred_) {
-        const QString group = QString::number(holder.BH);
         ++g_;
-        questions_.OpenLines(
-            {QStringLiteral("SELECT * FROM 大题 "), QStringLiteral("WHERE 大题号="), group});
-        writeGroupHead(questions_.Eof() ? QString()
-                                        : questions_.FieldAsString(QStringLiteral("大题内容")));
-        questions_.OpenLines({QStringLiteral("SELECT * FROM 小题 WHERE 大题号="), group});
-        for (; !questions_.Eof(); questions_.Next()) {
-            writeQuestion(readQuestionRow(questions_), true);
+        writeGroupHead(groupText(holder.BH));
+        sql_.groupMembers.Reset().Bind(1, holder.BH);
+        while (sql_.groupMembers.Step()) {
+            writeQuestion(readQuestionRow(sql_.groupMembers), true);
             ++n_;
         }
     }

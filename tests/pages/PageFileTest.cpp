@@ -40,7 +40,7 @@ TEST(PageFile, WritesLinesWithCrLfAndReplacesTheFileWhole) {
     EXPECT_EQ(ReadAll(path), "an older and longer file\r\nsecond line\r\n"); // nothing yet
     page.Save();
     EXPECT_EQ(ReadAll(path), "\xB5\xDA\xD2\xBB\xD0\xD0\r\n\r\nx\r\n");
-    EXPECT_EQ(page.Bytes(), ReadAll(path));
+    EXPECT_EQ(page.Size(), ReadAll(path).size());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("页.html")});
 }
 
@@ -56,4 +56,74 @@ TEST(PageFile, FolderThatIsMissingRaisesInChinese) {
             << error.what();
     }
     EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("没有"))).exists());
+}
+
+// The page goes to the file in chunks; characters of every width, and those GBK
+// cannot hold, come out the same wherever a chunk ends.
+TEST(PageFile, ChunkedFileEqualsTheLinesEncodedOneByOne) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Question.html"));
+    const QString pieces[] = {QStringLiteral("ascii <b>&amp;</b>"),
+                              QStringLiteral("宋体（一）"),
+                              QStringLiteral("€é"),
+                              QStringLiteral("a😀b"),
+                              QStringLiteral("\u00A0\u30FB"),
+                              QString(QChar(0xD800))};
+    TPageFile page(path, PageEscape::Html);
+    QByteArray expected;
+    for (int i = 0; i < 60000; ++i) {
+        // Lines of varying length, so that chunk ends fall everywhere.
+        const QString number = QString::number(i) + QString(i % 7, QLatin1Char('x'));
+        QString rest;
+        for (int k = 0; k <= i % 6; ++k)
+            rest += pieces[(i + k) % 6];
+        if (i % 2) {
+            page.Line(number + rest);
+            expected += EncodeGbk(number + rest, PageEscape::Html) + "\r\n";
+        } else {
+            const QByteArray utf8 = rest.toUtf8();
+            page.Put(number);
+            page.PutUtf8(utf8);
+            page.EndLine();
+            expected += EncodeGbk(number, PageEscape::Html) +
+                        EncodeGbk(QString::fromUtf8(utf8), PageEscape::Html) + "\r\n";
+        }
+    }
+    EXPECT_EQ(page.Size(), expected.size());
+    page.Save();
+    ASSERT_GT(expected.size(), 1 << 20);
+    EXPECT_EQ(ReadAll(path), expected);
+}
+
+// UTF-8 from the database encodes as the same text decoded by Qt, malformed or not.
+TEST(PageFile, Utf8TextEncodesLikeItsDecodedText) {
+    const QByteArray cases[] = {"plain",
+                                QStringLiteral("宋€😀\u00A0").toUtf8(),
+                                "\xC0\x80 overlong",
+                                "cut \xE5\xAE",
+                                "\xED\xA0\x80 surrogate",
+                                "\xF4\x90\x80\x80 beyond",
+                                "stray \x80 continuation",
+                                ""};
+    for (const QByteArray& utf8 : cases) {
+        QByteArray out("prefix");
+        AppendGbk(out, QByteArrayView(utf8), PageEscape::Css);
+        EXPECT_EQ(out, "prefix" + EncodeGbk(QString::fromUtf8(utf8), PageEscape::Css))
+            << utf8.toHex().toStdString();
+    }
+}
+
+// A file not saved leaves the old one, even after chunks went to the disk.
+TEST(PageFile, UnsavedFileLeavesTheOldOneAndNoTemporaryFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Question.html"));
+    WriteAll(path, "old page\r\n");
+    {
+        TPageFile page(path, PageEscape::Html);
+        for (int i = 0; i < 100000; ++i)
+            page.Line(QStringLiteral("一行又一行的内容"));
+    }
+    EXPECT_EQ(ReadAll(path), "old page\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("Question.html")});
 }

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -439,21 +440,18 @@ TEST_F(QuestionPageTest, EachModeOrdersTheRowsItsWay) {
             choice(QStringLiteral("单选题"), QStringLiteral("二")) +
             QStringLiteral("@题 主观题\n三\n@答案 无\n@解释 无。\n") +
             QStringLiteral("@题 填空题\n四\n@答案 无\n@解释 无。\n"));
-    const QString query = QStringLiteral("SELECT * FROM 小题 WHERE 小题号 IN(\n4,\n1,\n3,\n2)");
+    // The numbers are bound, not spelled into the statement; only the order shows.
     const struct {
         int mode;
         QStringList order;
-        QString text;
     } cases[] = {
-        {1, {"1@1", "2@2", "3@3", "4@4"}, query + QStringLiteral("\n ORDER BY 小题号")},
+        {1, {"1@1", "2@2", "3@3", "4@4"}},
         // The mock exam sorts the types by pinyin: 单选题, 多选题, 填空题, 主观题.
-        {2,
-         {"2@1", "1@2", "4@3", "3@4"},
-         query + QStringLiteral("\n ORDER BY 题目类型 COLLATE PINYIN")},
-        {3, {"1@1", "2@2", "3@3", "4@4"}, query},
-        {4, {"1@1", "2@2", "3@3", "4@4"}, query},
-        {5, {"1@1", "2@2", "3@3", "4@4"}, query},
-        {0, {"1@1", "2@2", "3@3", "4@4"}, query},
+        {2, {"2@1", "1@2", "4@3", "3@4"}},
+        {3, {"1@1", "2@2", "3@3", "4@4"}},
+        {4, {"1@1", "2@2", "3@3", "4@4"}},
+        {5, {"1@1", "2@2", "3@3", "4@4"}},
+        {0, {"1@1", "2@2", "3@3", "4@4"}},
     };
     for (const auto& c : cases) {
         build(c.mode, {4, 1, 3, 2});
@@ -462,7 +460,6 @@ TEST_F(QuestionPageTest, EachModeOrdersTheRowsItsWay) {
             if (!item.startsWith(QStringLiteral("说明:")))
                 questions << item;
         EXPECT_EQ(questions, c.order) << "PageMode " << c.mode;
-        EXPECT_EQ(module_->ADOQuery1.Text(), c.text) << "PageMode " << c.mode;
     }
 }
 
@@ -510,6 +507,8 @@ TEST_F(QuestionPageTest, FailedBuildKeepsThePreviousPageAndKey) {
     PaperShown = false;
     sql(QStringLiteral("DROP TABLE 答案选项"));
     EXPECT_THROW(build(1, {2}), DbError);
+    // The build's read transaction ended, so later changes are saved as they are made.
+    EXPECT_TRUE(sqlite3_get_autocommit(module_->ADOConnection1.Handle()));
     EXPECT_EQ(pageBytes(), page);
     ASSERT_EQ(ShiTiList.size(), 1u);
     EXPECT_EQ(ShiTiList[0].get(), entry);
