@@ -7,6 +7,7 @@
 #include "DataModule.h"
 #include "DeploymentSettings.h"
 #include "Global.h"
+#include "ProgramFolders.h"
 #include "QuestionPage.h"
 
 #include <QCoreApplication>

@@ -4,6 +4,7 @@
 #include "DataModule.h"
 #include "Global.h"
 #include "HeapPeak.h"
+#include "ProgramFolders.h"
 #include "QuestionPage.h"
 
 #include <QFile>
