@@ -1,7 +1,9 @@
 #include "ApplicationEnd.h"
 #include "ChineseDates.h"
+#include "DataFolderSetup.h"
 #include "ErrorReport.h"
 #include "MainWindow.h"
+#include "MessageBox.h"
 #include "Translations.h"
 
 #include <QIcon>
@@ -12,6 +14,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tikora"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/tikora.png")));
     LoadChineseTranslations(app);
+
+    if (const QString problem = SetUpFoldersOfThisProgram(); !problem.isEmpty()) {
+        ShowMessage(problem, QStringLiteral("错误"), MsgIcon::Error);
+        return 1;
+    }
 
     TFrmMain window;
     if (!window.FormCreate())

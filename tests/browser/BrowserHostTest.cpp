@@ -12,6 +12,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -278,4 +280,14 @@ TEST_F(BrowserHost, ReplaceGivesAWorkingBrowserInTheSamePlace) {
     EXPECT_EQ(host->RunScript(QStringLiteral("document.body.innerText")).toString(),
               QStringLiteral("换"));
     EXPECT_TRUE(WaitUntil([&] { return old.isNull(); })); // the old browser is gone
+}
+
+// Local storage, cache and cookies of the pages stay in memory, so the browser
+// writes nothing into the user's home folder; a stored profile would.
+TEST_F(BrowserHost, TheBrowserKeepsItsStorageOffTheRecord) {
+    for (int replaced = 0; replaced < 2; ++replaced) {
+        ASSERT_NE(host->View(), nullptr);
+        EXPECT_TRUE(host->View()->page()->profile()->isOffTheRecord());
+        host->Replace();
+    }
 }

@@ -1,0 +1,127 @@
+// The start-up choice of the program and data folders, on real folders: a
+// portable copy keeps writing beside the executable, an installed program
+// fills a per-user folder once and never overwrites the user's files there.
+
+#include "DataFolderSetup.h"
+#include "ProgramFolders.h"
+#include "TestBank.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DataFolderSetup : public ::testing::Test {
+protected:
+    // The shipped files in `folder`: data file, stylesheet, an article, a picture.
+    void ship(const QString& folder, const QByteArray& dataFile = "shipped bank") {
+        QDir().mkpath(folder + QStringLiteral("/css/文章"));
+        QDir().mkpath(folder + QStringLiteral("/images"));
+        WriteAll(folder + QStringLiteral("/TIKO.db"), dataFile);
+        WriteAll(folder + QStringLiteral("/css/Main.css"), "BODY{}");
+        WriteAll(folder + QStringLiteral("/css/文章/大纲.html"), "<p>大纲</p>");
+        WriteAll(folder + QStringLiteral("/images/dot.gif"), "GIF89a");
+    }
+
+    QString path(const QString& name) const { return root.path() + QLatin1Char('/') + name; }
+
+    // An installed program: bin/ beside share/tikora/ with the shipped files.
+    QString install(const QByteArray& dataFile = "shipped bank") {
+        QDir().mkpath(path(QStringLiteral("prefix/bin")));
+        ship(path(QStringLiteral("prefix/share/tikora")), dataFile);
+        return path(QStringLiteral("prefix/bin"));
+    }
+
+    QTemporaryDir root;
+    const QString user = path(QStringLiteral("home/.local/share/Tikora"));
+};
+
+TEST_F(DataFolderSetup, APortableCopyKeepsItsFilesBesideTheExecutable) {
+    const QString exe = path(QStringLiteral("portable"));
+    ship(exe);
+    EXPECT_EQ(SetUpFolders(exe, user), QString());
+    EXPECT_EQ(ProgramFolder(), exe + QLatin1Char('/'));
+    EXPECT_EQ(DataFolder(), exe + QLatin1Char('/'));
+    EXPECT_EQ(QuestionPagePath(), exe + QStringLiteral("/css/Question.html"));
+    EXPECT_FALSE(QFileInfo::exists(user));
+    EXPECT_EQ(QDir(exe).entryList(QDir::Files | QDir::Hidden), QStringList{"TIKO.db"});
+}
+
+TEST_F(DataFolderSetup, TheFirstStartOfAnInstalledProgramFillsTheUserFolder) {
+    const QString exe = install();
+    const QString shipped = path(QStringLiteral("prefix/share/tikora"));
+    QFile::setPermissions(shipped + QStringLiteral("/TIKO.db"),
+                          QFile::ReadOwner | QFile::ReadOther);
+    WriteAll(shipped + QStringLiteral("/tikora.ini"), "[database]\n");
+    EXPECT_EQ(SetUpFolders(exe, user), QString());
+    EXPECT_EQ(ProgramFolder(), shipped + QLatin1Char('/'));
+    EXPECT_EQ(DataFolder(), user + QLatin1Char('/'));
+    EXPECT_EQ(DataFilePath(), user + QStringLiteral("/TIKO.db"));
+    EXPECT_EQ(StyleSheetPath(), user + QStringLiteral("/css/Main.css"));
+    for (const QString name :
+         {"TIKO.db", "tikora.ini", "css/Main.css", "css/文章/大纲.html", "images/dot.gif"}) {
+        EXPECT_EQ(ReadAll(user + QLatin1Char('/') + name),
+                  ReadAll(shipped + QLatin1Char('/') + name))
+            << name.toStdString();
+    }
+    // The user's copy can be written although the shipped file is read-only.
+    EXPECT_TRUE(QFile::permissions(user + QStringLiteral("/TIKO.db")) & QFile::WriteOwner);
+    EXPECT_FALSE(QFileInfo::exists(user + QStringLiteral("/TIKO.db.copying")));
+}
+
+TEST_F(DataFolderSetup, LaterStartsKeepTheUsersFilesAndAddWhatIsNew) {
+    const QString exe = install();
+    ASSERT_EQ(SetUpFolders(exe, user), QString());
+    WriteAll(user + QStringLiteral("/TIKO.db"), "the user's favourites and tests");
+    WriteAll(user + QStringLiteral("/css/Main.css"), "BODY{color:red}");
+    // A newer version ships a different bank and one more article.
+    const QString shipped = path(QStringLiteral("prefix/share/tikora"));
+    WriteAll(shipped + QStringLiteral("/TIKO.db"), "newer shipped bank");
+    WriteAll(shipped + QStringLiteral("/css/文章/新文章.html"), "<p>新</p>");
+
+    EXPECT_EQ(SetUpFolders(exe, user), QString());
+    EXPECT_EQ(ReadAll(user + QStringLiteral("/TIKO.db")), "the user's favourites and tests");
+    EXPECT_EQ(ReadAll(user + QStringLiteral("/css/Main.css")), "BODY{color:red}");
+    EXPECT_EQ(ReadAll(user + QStringLiteral("/css/文章/新文章.html")), "<p>新</p>");
+}
+
+TEST_F(DataFolderSetup, ACopyCutShortByACrashIsRedone) {
+    const QString exe = install("a whole shipped bank");
+    QDir().mkpath(user);
+    WriteAll(user + QStringLiteral("/TIKO.db.copying"), "a whole sh");
+    EXPECT_EQ(SetUpFolders(exe, user), QString());
+    EXPECT_EQ(ReadAll(user + QStringLiteral("/TIKO.db")), "a whole shipped bank");
+    EXPECT_FALSE(QFileInfo::exists(user + QStringLiteral("/TIKO.db.copying")));
+}
+
+TEST_F(DataFolderSetup, AUserFolderThatCannotBeMadeEndsTheProgramWithAMessage) {
+    const QString exe = install();
+    WriteAll(path(QStringLiteral("home")), "a file where the home folder should be");
+    const QString problem = SetUpFolders(exe, user);
+    EXPECT_TRUE(problem.contains(QDir::toNativeSeparators(user))) << problem.toStdString();
+    EXPECT_TRUE(problem.contains(QStringLiteral("程序将中止"))) << problem.toStdString();
+}
+
+TEST_F(DataFolderSetup, AReadOnlyPortableCopyWritesInTheUserFolder) {
+    const QString exe = path(QStringLiteral("cdrom"));
+    ship(exe);
+    QFile::setPermissions(exe,
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    QFile probe(exe + QStringLiteral("/probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "this user writes into read-only folders";
+    }
+    const QString problem = SetUpFolders(exe, user);
+    QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(problem, QString());
+    EXPECT_EQ(ProgramFolder(), exe + QLatin1Char('/'));
+    EXPECT_EQ(DataFolder(), user + QLatin1Char('/'));
+    EXPECT_EQ(ReadAll(user + QStringLiteral("/TIKO.db")), "shipped bank");
+}
+
+} // namespace
