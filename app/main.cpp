@@ -10,8 +10,11 @@
 
 int main(int argc, char** argv) {
     PreferChineseDates(); // before the application reads the locale
+    // Qt's compiled shaders of the browser would otherwise go to ~/.cache.
+    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     TikoraApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tikora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("cn.tikora.Tikora"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/tikora.png")));
     LoadChineseTranslations(app);
 

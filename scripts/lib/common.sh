@@ -5,11 +5,13 @@ TIKORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 TIKORA_BUILD="$TIKORA_ROOT/build"
 
 # Debian packages: compiler and build tools, Qt 6 with WebEngine, SQLite, the
-# Chinese font and Qt's Chinese translations, GoogleTest.
+# Chinese font and Qt's Chinese translations, GoogleTest; dpkg-dev for the
+# package's dependencies, and the validators of the desktop entry and metainfo.
 TIKORA_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-webengine-dev qt6-translations-l10n libqt6opengl6-dev
     libsqlite3-dev libgl-dev fonts-noto-cjk libgtest-dev libbenchmark-dev
+    dpkg-dev desktop-file-utils appstream
 )
 
 tikora_install_packages() {
