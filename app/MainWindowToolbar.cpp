@@ -7,6 +7,7 @@
 #include "Grading.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
+#include "PaperPrintStyle.h"
 #include "PictureButton.h"
 
 bool TFrmMain::paperGuard() {
@@ -48,7 +49,7 @@ void TFrmMain::ToolButton5Click() {
 }
 
 void TFrmMain::ToolButton7Click() {
-    WebBrowser1->PrintPreview(this);
+    WebBrowser1->PrintPreview(this, PaperPrintStyle());
 }
 
 void TFrmMain::ToolButton6Click() {

@@ -5,6 +5,7 @@
 #include "ModalRunner.h"
 #include "ScriptFailure.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -94,6 +95,15 @@ const QString FindElementFunction = QStringLiteral(
     "        ? byId : byName;\n"
     "}\n");
 
+// The wait cursor for as long as it lives.
+class TBusyCursor final {
+public:
+    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
 QUrl targetUrl(const QString& target) {
     if (target.startsWith(QLatin1String("about:"), Qt::CaseInsensitive) ||
         target.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
@@ -126,6 +136,8 @@ void TBrowserHost::createView() {
     view_->setPage(page_);
     // Local pages never reach remote addresses (the page's own rule refuses them too).
     page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    // A printout is the paper on white paper.
+    page_->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds, false);
     // Papers are rewritten into the same file: showing it again must not bring
     // back the scroll position of the paper before.
     QWebEngineScript fromTop;
@@ -305,11 +317,14 @@ void TBrowserHost::WriteLine(const QString& text) {
                  .arg(scriptString(text)));
 }
 
-void TBrowserHost::PrintPreview(QWidget* parent) {
+void TBrowserHost::PrintPreview(QWidget* parent, const QString& printStyle) {
     requireResponsivePage();
     ensureDocument();
+    if (!printStyle.isEmpty())
+        addPrintStyle(printStyle);
     QPrinter printer(QPrinter::HighResolution);
     printer.setResolution(300);
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     QPrintPreviewDialog dialog(&printer, parent);
     bool failed = false;
     // The preview asks for its pages whenever it needs them; the view prints
@@ -320,6 +335,8 @@ void TBrowserHost::PrintPreview(QWidget* parent) {
                     failed = true;
                     return;
                 }
+                // Preparing the pages takes seconds on a long paper.
+                const TBusyCursor busy;
                 TLocalWait wait;
                 auto ok = std::make_shared<bool>(false);
                 connect(view_, &QWebEngineView::printFinished, wait.Context(),
@@ -334,6 +351,21 @@ void TBrowserHost::PrintPreview(QWidget* parent) {
     RunModal(dialog);
     if (failed)
         throw BrowserError(QStringLiteral("无法打印当前网页。"));
+}
+
+void TBrowserHost::addPrintStyle(const QString& css) {
+    evaluate(
+        QStringLiteral("(function (css) {\n"
+                       "    var style = document.getElementById('tikora-print-style');\n"
+                       "    if (!style) {\n"
+                       "        style = document.createElement('style');\n"
+                       "        style.id = 'tikora-print-style';\n"
+                       "        style.media = 'print';\n"
+                       "        (document.head || document.documentElement).appendChild(style);\n"
+                       "    }\n"
+                       "    style.textContent = css;\n"
+                       "})(%1)")
+            .arg(scriptString(css)));
 }
 
 void TBrowserHost::Replace() {

@@ -59,9 +59,12 @@ public:
     // that follow are added to it.
     void WriteLine(const QString& text);
 
-    // Shows the print preview of the current page (300 dpi) through RunModal; the
-    // user prints from it. Raises BrowserError when the page could not be printed.
-    void PrintPreview(QWidget* parent);
+    // Shows the print preview of the current page (300 dpi, margins of 15 mm, no
+    // element backgrounds) through RunModal; the user prints from it. `printStyle`
+    // (CSS) applies to the printout only, for example to leave out links. A busy
+    // cursor shows while the preview is prepared. Raises BrowserError when the page
+    // could not be printed.
+    void PrintPreview(QWidget* parent, const QString& printStyle = QString());
 
     // Discards the browser and creates a new one in the same place; the new one
     // shows "about:blank" and keeps `external` if it was installed.
@@ -93,6 +96,7 @@ private:
     void ensureDocument();
     void load(const QUrl& url);
     QVariant evaluate(const QString& script);
+    void addPrintStyle(const QString& css);
     QVariant evaluateOnElements(const QString& body, const QStringList& keys,
                                 const QString& extra = QString());
 

@@ -1,6 +1,7 @@
 #include "FavouriteList.h"
 
 #include "DbQuery.h"
+#include "ReviewCells.h"
 
 void OpenFavourites(TDbQuery& query) {
     query.OpenLines({QStringLiteral("SELECT 小题号,题目内容,题目类型 FROM 小题 WHERE 是否收藏=1")});
@@ -17,7 +18,7 @@ std::vector<ListedQuestion> ReadListedQuestions(TDbQuery& query) {
     rows.reserve(size_t(query.RecordCount()));
     for (; !query.Eof(); query.Next())
         rows.push_back({query.FieldAsInteger(QStringLiteral("小题号")),
-                        query.FieldAsString(QStringLiteral("题目内容")),
+                        ReviewPlainText(query.FieldAsString(QStringLiteral("题目内容"))),
                         query.FieldAsString(QStringLiteral("题目类型"))});
     return rows;
 }

@@ -9,8 +9,8 @@ class TDbQuery;
 
 // One row of a question list: read from the columns 小题号, 题目内容, 题目类型.
 struct ListedQuestion {
-    int number = 0; // 小题号
-    QString content;
+    int number = 0;  // 小题号
+    QString content; // as the page shows it: plain text on one line
     QString type;
 };
 

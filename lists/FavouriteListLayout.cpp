@@ -50,6 +50,7 @@ void SetRow(QTableWidget* grid, int row, const QString& number, const QString& c
             const QString& type) {
     grid->setItem(row, 0, cell(number));
     grid->setItem(row, 1, cell(content));
+    grid->item(row, 1)->setToolTip(content); // the whole text where the column cuts it
     grid->setItem(row, 2, cell(type));
 }
 

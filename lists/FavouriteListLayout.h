@@ -17,7 +17,8 @@ namespace FavouriteListLayout {
 // in the grid's font, the content column is 640 pixels wide.
 QTableWidget* AddGrid(QWidget* parent);
 
-// Puts the texts of one row into the grid's row `row`.
+// Puts the texts of one row into the grid's row `row`; the content cell shows
+// its whole text as a tooltip too.
 void SetRow(QTableWidget* grid, int row, const QString& number, const QString& content,
             const QString& type);
 

@@ -53,10 +53,20 @@ std::vector<int> ScopeNumbers(TDbQuery& query, const QStringList& names) {
 }
 
 void OpenMatches(TDbQuery& query, const QString& text, const std::vector<int>& scope) {
-    query.SetLines({QStringLiteral("SELECT * FROM 小题 WHERE 题目内容 LIKE ? ESCAPE '\\'"),
+    // What the screen shows as "<<" the bank stores as "&lt;&lt;": either form finds it.
+    query.SetLines({QStringLiteral("SELECT * FROM 小题 WHERE (题目内容 LIKE ? ESCAPE '\\'"),
+                    QStringLiteral(" OR 题目内容 LIKE ? ESCAPE '\\')"),
                     QStringLiteral(" AND 所属编号 ") + StatementText::InList(scope)});
     query.Bind(1, ContainsPattern(text));
+    query.Bind(2, ContainsPattern(AsStoredMarkup(text)));
     query.Open();
+}
+
+QString AsStoredMarkup(const QString& text) {
+    return QString(text)
+        .replace(QLatin1Char('&'), QStringLiteral("&amp;"))
+        .replace(QLatin1Char('<'), QStringLiteral("&lt;"))
+        .replace(QLatin1Char('>'), QStringLiteral("&gt;"));
 }
 
 QString ContainsPattern(const QString& text) {

@@ -19,8 +19,12 @@ QStringList ScopeEntryNames(TDbQuery& query);
 std::vector<int> ScopeNumbers(TDbQuery& query, const QStringList& names);
 
 // Opens on `query` all columns of the questions within `scope` whose 题目内容
-// contains `text` as typed (not trimmed; %, _ and \ stand for themselves).
+// contains `text` as typed (not trimmed; %, _ and \ stand for themselves), or
+// as the bank stores what the screen shows (AsStoredMarkup).
 void OpenMatches(TDbQuery& query, const QString& text, const std::vector<int>& scope);
+
+// `text` as a bank text writes it: "&", "<" and ">" as "&amp;", "&lt;", "&gt;".
+QString AsStoredMarkup(const QString& text);
 
 // The LIKE pattern that finds `text` anywhere, for "ESCAPE '\'".
 QString ContainsPattern(const QString& text);

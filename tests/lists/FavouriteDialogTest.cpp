@@ -141,6 +141,19 @@ TEST_F(FavouriteDialog, FillDataListsTheResultSetOpenOnTheSecondQuery) {
     }
 }
 
+// The list reads as the page does: tags gone, entities decoded, one line; the
+// whole text as a tooltip.
+TEST_F(FavouriteDialog, ListsTheTextAsThePageShowsIt) {
+    sql(QStringLiteral("UPDATE 小题 SET 题目内容='<b>输出</b>语句 cout &lt;&lt; x;<br />"
+                       "<pre>int a;</pre>对吗（　）？' WHERE 小题号=2"));
+    setFavourites({2});
+    TFrmSCJST d;
+    fill(d);
+    const QString shown = QStringLiteral("输出语句 cout << x; int a; 对吗（　）？");
+    EXPECT_EQ(GridColumn(d.StringGrid1, 1), QStringList{shown});
+    EXPECT_EQ(d.StringGrid1->item(0, 1)->toolTip(), shown);
+}
+
 TEST_F(FavouriteDialog, AnEmptyResultSetShowsOneRowSayingSo) {
     setFavourites({2, 7, 9});
     TFrmSCJST d;

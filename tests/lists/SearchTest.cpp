@@ -120,6 +120,23 @@ TEST_F(Search, FindsTheQuestionsWhoseTextContainsTheTextAsTyped) {
     }
 }
 
+// The bank stores "<" as "&lt;": what the screen shows finds it, and so does
+// what the bank stores.
+TEST_F(Search, FindsTheTextAsTheScreenShowsIt) {
+    sql(QStringLiteral("UPDATE 小题 SET 题目内容='语句 cout &lt;&lt; x 与 a &amp;&amp; b（　）。' "
+                       "WHERE 小题号=1"));
+    const struct {
+        QString text;
+        std::vector<int> found;
+    } cases[] = {
+        {QStringLiteral("<<"), {1}},     {QStringLiteral("cout << x"), {1}},
+        {QStringLiteral("a && b"), {1}}, {QStringLiteral("&lt;&lt;"), {1}},
+        {QStringLiteral(">>"), {}},      {QStringLiteral("<b>"), {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(find(c.text, {Chapter1}), c.found) << c.text.toStdString();
+}
+
 TEST_F(Search, ResultHasEveryColumnOfTheQuestions) {
     TDbQuery& query = module->ADOQuery2;
     QuestionSearch::OpenMatches(query, QStringLiteral("偶数"), {11});
