@@ -6,6 +6,7 @@
 #include "DataFileOpening.h"
 #include "DataModule.h"
 #include "DeploymentSettings.h"
+#include "ExamRoom.h"
 #include "ExternalContainer.h"
 #include "Global.h"
 #include "MLKC.h"
@@ -99,6 +100,8 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TFrmMain::runTileCommand(int tag) {
+    if (!ExamRoom->MayLeave())
+        return;
     switch (tag) {
     case 0:
         ActShiTiKuExecute();
@@ -139,4 +142,5 @@ void TFrmMain::ActMLKCExecute() {
         return;
     PageMode = 2;
     BuildAndShowPaper(*WebBrowser1, QStringLiteral("模拟考场"));
+    ExamRoom->Begin(dialog.ExamMinutes());
 }

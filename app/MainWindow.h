@@ -11,6 +11,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TAnswerToolbar;
 class TBrowserHost;
+class TExamRoom;
 class TExternalContainer;
 class TTileBar;
 
@@ -78,6 +79,7 @@ public:
     int Panel6Tag = 0;
     TAnswerToolbar* CoolBar1 = nullptr;
     TBrowserHost* WebBrowser1 = nullptr;
+    TExamRoom* ExamRoom = nullptr; // the mock exam's clock and rules
     std::unique_ptr<TExternalContainer> f;
 
     std::vector<std::unique_ptr<TTreeNodeInfo>> RootInfos;

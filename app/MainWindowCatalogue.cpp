@@ -4,6 +4,7 @@
 #include "BrowserHost.h"
 #include "DataModule.h"
 #include "DeploymentSettings.h"
+#include "ExamRoom.h"
 #include "Global.h"
 #include "MainWindow.h"
 #include "PaperDisplay.h"
@@ -135,7 +136,7 @@ void TFrmMain::ActShiTiJiQiaoExecute() {
 }
 
 void TFrmMain::TreeView1Click() {
-    if (!TreeView1->currentItem())
+    if (!TreeView1->currentItem() || !ExamRoom->MayLeave())
         return;
     if (TreeView1Tag == 0)
         ActSCSTKSTExecute();

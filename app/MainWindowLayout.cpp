@@ -2,6 +2,7 @@
 
 #include "AnswerToolbar.h"
 #include "BrowserHost.h"
+#include "ExamRoom.h"
 #include "MainWindow.h"
 #include "PictureButton.h"
 #include "Pictures.h"
@@ -94,6 +95,7 @@ void TFrmMain::buildLayout() {
     auto* browserPlace = new QWidget(panel7);
     right->addWidget(browserPlace, 1);
     WebBrowser1 = new TBrowserHost(browserPlace);
+    ExamRoom = new TExamRoom(*CoolBar1, *WebBrowser1, this);
     splitter2_->addWidget(panel7);
     splitter2_->setStretchFactor(1, 1);
     splitter2_->setSizes({337, 1000});

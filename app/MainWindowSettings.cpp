@@ -2,6 +2,7 @@
 // (the toolbar's appearance button).
 
 #include "BrowserHost.h"
+#include "ExamRoom.h"
 #include "MainWindow.h"
 #include "SettingsCommands.h"
 
@@ -11,8 +12,12 @@ void TFrmMain::ActYHSZExecute() {
 
 // The shown paper is loaded again so that it takes the rewritten stylesheet.
 void TFrmMain::ActUISetExecute() {
-    if (ShowAppearanceSettings(this))
+    if (ExamRoom->RefusesReload())
+        return;
+    if (ShowAppearanceSettings(this)) {
         ReloadShownPaper(*WebBrowser1);
+        ExamRoom->PaperReloaded();
+    }
 }
 
 void TFrmMain::ToolButton4Click() {

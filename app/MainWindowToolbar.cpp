@@ -2,9 +2,9 @@
 
 #include "AnswerToolbar.h"
 #include "BrowserHost.h"
+#include "ExamRoom.h"
 #include "FilterCommand.h"
 #include "Global.h"
-#include "Grading.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "PaperPrintStyle.h"
@@ -23,7 +23,7 @@ void TFrmMain::runPageFunction(const QString& statement) {
 }
 
 void TFrmMain::ToolButton1Click() {
-    if (!paperGuard())
+    if (!paperGuard() || ExamRoom->RefusesAnswers())
         return;
     TPictureButton* button = CoolBar1->ToolButton1;
     button->Tag = button->Tag == 0 ? 1 : 0;
@@ -41,7 +41,7 @@ void TFrmMain::ToolButton3Click() {
 }
 
 void TFrmMain::ToolButton5Click() {
-    if (!paperGuard())
+    if (!paperGuard() || ExamRoom->RefusesAnswerAgain())
         return;
     if (ShowMessage(QStringLiteral("重新答题会清空当前的回答,继续吗?"), QStringLiteral("重新答题"),
                     MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes)
@@ -57,7 +57,7 @@ void TFrmMain::ToolButton6Click() {
 }
 
 void TFrmMain::ToolButton8Click() {
-    GradePaper(*WebBrowser1);
+    ExamRoom->Grade();
 }
 
 void TFrmMain::ToolButton9Click() {

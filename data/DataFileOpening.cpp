@@ -3,6 +3,7 @@
 #include "DataFileFormat.h"
 #include "DbConnection.h"
 #include "DeploymentSettings.h"
+#include "SchemaUpgrade.h"
 
 #include <QFileInfo>
 
@@ -17,6 +18,8 @@ void OpenDataFile(TDbConnection& connection, const QString& path,
         throw;
     }
     DataFileFormat::WriteHeaderBlock(path, settings.restingHeader);
+    // A file of an older version gains what this version stores.
+    SchemaUpgrade::Apply(connection);
 }
 
 void OpenDataFile(TDbConnection& connection, const QString& path) {

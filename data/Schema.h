@@ -5,7 +5,7 @@
 class TDbConnection;
 
 // The tables of a data file. Only the data-file tool creates them; the program
-// never creates, alters or drops a table.
+// only adds the columns of later versions to an older file (SchemaUpgrade).
 namespace Schema {
 
 void Create(TDbConnection& connection);

@@ -65,8 +65,19 @@ void TFrmMLKC::buildForm() {
     connect(BitBtn1, &QPushButton::clicked, this, &TFrmMLKC::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
+    ExamTimeField = new QSpinBox(this);
+    ExamTimeField->setObjectName(QStringLiteral("ExamTimeField"));
+    ExamTimeField->setRange(0, LongestExamMinutes);
+    ExamTimeField->setSuffix(QStringLiteral(" 分钟"));
+    ExamTimeField->setSpecialValueText(QStringLiteral("不限时"));
+    ExamTimeField->setMinimumWidth(96);
+    auto* timeLabel = new QLabel(QStringLiteral("考试时间："), this);
+    timeLabel->setBuddy(ExamTimeField);
+
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
+    buttons->addWidget(timeLabel);
+    buttons->addWidget(ExamTimeField);
     buttons->addStretch();
     buttons->addWidget(BitBtn1);
     buttons->addWidget(BitBtn2);
@@ -79,6 +90,7 @@ void TFrmMLKC::buildForm() {
 
 void TFrmMLKC::FormCreate() {
     choices_ = LoadMockExamChoices(DataModule1->ADOQuery2);
+    ExamTimeField->setValue(choices_.examMinutes);
     QScrollArea* sources = MockExamLayout::AddBoxArea(TabSheet2);
     for (const MockCategory& source : choices_.sources)
         SourceBoxes.push_back(MockExamLayout::AddBox(sources, source.name));
@@ -90,6 +102,10 @@ void TFrmMLKC::FormCreate() {
         QuantityFields.push_back(MockExamLayout::AddQuantity(grid, i, choices_.types[i], label));
         TypeLabels.push_back(label);
     }
+}
+
+int TFrmMLKC::ExamMinutes() const {
+    return ExamTimeField->value();
 }
 
 int TFrmMLKC::RadioGroup1ItemIndex() const {

@@ -32,6 +32,9 @@ public:
     // a failing statement raises DbError, again leaving XiaoTiList as it was.
     void BitBtn1Click();
 
+    // The time limit chosen, in minutes; 0 is an exam without a limit.
+    int ExamMinutes() const;
+
     // The scope item selected: 0 全部试题, 1 收藏夹, 2 错题重做.
     int RadioGroup1ItemIndex() const;
     void SetRadioGroup1ItemIndex(int index);
@@ -43,8 +46,9 @@ public:
     QWidget* TabSheet4 = nullptr; // 设置题量
     QGroupBox* RadioGroup1 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // 开始考试
-    QPushButton* BitBtn2 = nullptr; // 取消
+    QPushButton* BitBtn1 = nullptr;    // 开始考试
+    QPushButton* BitBtn2 = nullptr;    // 取消
+    QSpinBox* ExamTimeField = nullptr; // 考试时间, minutes
 
     // The controls built from the database, in the order of their rows.
     std::vector<QCheckBox*> SourceBoxes;

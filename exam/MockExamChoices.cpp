@@ -2,6 +2,8 @@
 
 #include "DbQuery.h"
 
+#include <algorithm>
+
 namespace {
 
 void openStatement(TDbQuery& query, const QString& statement) {
@@ -30,6 +32,19 @@ QStringList typesOf(TDbQuery& query) {
     return types;
 }
 
+// 考试时长 in whole minutes; a missing row or a value that is no such number offers no limit.
+int examMinutesOf(TDbQuery& query) {
+    query.Close();
+    query.ClearSql();
+    query.AddLine(QStringLiteral("SELECT 参数值 FROM 系统参数 WHERE 参数名='考试时长'"));
+    query.Open();
+    bool ok = false;
+    const int minutes =
+        query.Eof() ? 0 : query.FieldAsString(QStringLiteral("参数值")).trimmed().toInt(&ok);
+    query.Close();
+    return ok && minutes > 0 ? std::min(minutes, LongestExamMinutes) : 0;
+}
+
 } // namespace
 
 MockExamChoices LoadMockExamChoices(TDbQuery& query) {
@@ -40,5 +55,6 @@ MockExamChoices LoadMockExamChoices(TDbQuery& query) {
                                                           "(SELECT 编号 FROM 题目类别 WHERE "
                                                           "父级编号=0)"));
     choices.types = typesOf(query);
+    choices.examMinutes = examMinutesOf(query);
     return choices;
 }

@@ -11,9 +11,10 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 
-TFrmShowTestResult::TFrmShowTestResult(QWidget* mainWindow)
+TFrmShowTestResult::TFrmShowTestResult(QWidget* mainWindow, const TReportOptions& options)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint) {
+                           Qt::WindowCloseButtonHint)
+    , options_(options) {
     setWindowTitle(QStringLiteral("测试结果"));
     setFixedSize(688, 406);
     QFont base = font();
@@ -46,7 +47,7 @@ void TFrmShowTestResult::centreOver(QWidget* mainWindow) {
 
 void TFrmShowTestResult::FormCreate() {
     WebBrowser1->Navigate(QStringLiteral("about:blank"));
-    for (const QString& line : TestReportLines(TestList, totals_))
+    for (const QString& line : TestReportLines(TestList, totals_, options_.secondsTaken))
         WebBrowser1->WriteLine(line);
     // Ends the written document, so the page counts as loaded.
     WebBrowser1->RunScript(QStringLiteral("document.close()"));
@@ -67,12 +68,14 @@ void TFrmShowTestResult::done(int result) {
 }
 
 void TFrmShowTestResult::QuerySave() {
+    if (!options_.storable)
+        return;
     if (ShowMessage(QStringLiteral("是否将本次测试结果保存到测试历史中？(Y/N)"),
                     QStringLiteral("保存测试历史"), MsgIcon::Question,
                     MsgButtons::YesNo) != MsgResult::Yes)
         return;
     try {
-        StoreTest(totals_, ShiTiList, QDateTime::currentDateTime());
+        StoreTest(totals_, ShiTiList, QDateTime::currentDateTime(), options_.secondsTaken);
     } catch (const TestHistoryError& error) {
         ShowMessage(error.Failed() == TestHistoryError::Part::Test
                         ? QStringLiteral("保存测试结果到测试历史中出错，请重新操作！")

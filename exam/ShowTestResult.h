@@ -3,9 +3,18 @@
 #include "TestReport.h"
 
 #include <QDialog>
+#include <optional>
 
 class QPushButton;
 class TBrowserHost;
+
+// What a report is about beyond the tallies.
+struct TReportOptions {
+    // A mock exam: the seconds it took, shown and stored with the test.
+    std::optional<int> secondsTaken;
+    // False for a paper whose result is stored already: closing asks nothing.
+    bool storable = true;
+};
 
 // The result report of a grading: the tallies of TestList as a table in a
 // browser of its own, built when the window is created. Every way of closing
@@ -14,7 +23,7 @@ class TFrmShowTestResult final : public QDialog {
     Q_OBJECT
 public:
     // The window has no owner; it is centred over `mainWindow` when one is given.
-    explicit TFrmShowTestResult(QWidget* mainWindow = nullptr);
+    explicit TFrmShowTestResult(QWidget* mainWindow = nullptr, const TReportOptions& options = {});
     ~TFrmShowTestResult() override;
 
     // Writes the report page of TestList and sets the totals.
@@ -38,5 +47,6 @@ private:
     void centreOver(QWidget* mainWindow);
 
     TTestTotals totals_;
+    TReportOptions options_;
     bool closing_ = false;
 };

@@ -21,14 +21,16 @@ double pointsRate(const TTestTotals& totals) {
 }
 
 // The row of 测试结果; its row id is the test's number.
-qint64 insertTest(const TTestTotals& totals, const QDateTime& savedAt) {
-    execute({QStringLiteral("INSERT INTO 测试结果(试题数,答对,总分,得分,正确率,测试时间) "),
+qint64 insertTest(const TTestTotals& totals, const QDateTime& savedAt,
+                  std::optional<int> secondsTaken) {
+    const QString taken = secondsTaken ? QString::number(*secondsTaken) : QStringLiteral("NULL");
+    execute({QStringLiteral("INSERT INTO 测试结果(试题数,答对,总分,得分,正确率,测试时间,用时) "),
              QStringLiteral("VALUES(") + QString::number(totals.SumNumOfShiTi) + QLatin1Char(','),
              QString::number(totals.SumRight) + QLatin1Char(',') + Real(totals.SumTotal) +
                  QLatin1Char(',') + Real(totals.SumScore) + QLatin1Char(','),
              Real(pointsRate(totals)),
              QLatin1Char(',') + StatementText::Quoted(StatementText::TimeText(savedAt)) +
-                 QLatin1Char(')')});
+                 QLatin1Char(',') + taken + QLatin1Char(')')});
     return DataModule1->ADOQuery2.LastInsertId();
 }
 
@@ -51,7 +53,7 @@ void rollBack() {
 } // namespace
 
 qint64 StoreTest(const TTestTotals& totals, const std::vector<std::unique_ptr<TShiTi>>& questions,
-                 const QDateTime& savedAt) {
+                 const QDateTime& savedAt, std::optional<int> secondsTaken) {
     using Part = TestHistoryError::Part;
     TDbConnection& connection = DataModule1->ADOConnection1;
     Part part = Part::Test;
@@ -61,7 +63,7 @@ qint64 StoreTest(const TTestTotals& totals, const std::vector<std::unique_ptr<TS
         throw TestHistoryError(part, error.what());
     }
     try {
-        const qint64 test = insertTest(totals, savedAt);
+        const qint64 test = insertTest(totals, savedAt, secondsTaken);
         part = Part::Questions;
         for (const auto& question : questions)
             insertQuestion(test, *question);

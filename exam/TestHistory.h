@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -26,6 +27,7 @@ private:
 
 // Stores a test in the history: its row in 测试结果 (saved at `savedAt`, to the
 // second) and a row in 测试题目 for every entry of `questions`, all or nothing.
+// A mock exam stores the seconds it took (用时); other tests leave it empty.
 // Returns the test's number (编号). Runs on ADOQuery2.
 qint64 StoreTest(const TTestTotals& totals, const std::vector<std::unique_ptr<TShiTi>>& questions,
-                 const QDateTime& savedAt);
+                 const QDateTime& savedAt, std::optional<int> secondsTaken = std::nullopt);

@@ -1,5 +1,6 @@
 #include "TestReport.h"
 
+#include "DurationText.h"
 #include "Grading.h"
 #include "QuestionPage.h"
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-// After the document start: the stylesheet, the caption and the head row.
+// After the document start: the stylesheet and the caption.
 constexpr QStringView ReportHead[] = {
     u"<style type=\"text/css\">",
     u".TestBody{background-color:#EFF8FF;color:Red;FONT-SIZE:28px;font-family:宋体,宋体;"
@@ -24,6 +25,10 @@ constexpr QStringView ReportHead[] = {
     u"</head>",
     u"<body class=\"TestBody\">",
     u"<div align=\"center\"><span class=\"TestCaption\">本次测试结果</span></div></div>",
+};
+
+// The head row of the table.
+constexpr QStringView TableHead[] = {
     u"<table width=\"532\" align=\"center\" cellspacing=\"0\">",
     u"<tr>",
     u"<td width=\"28%\" align=\"center\" class=\"table4\">题型</td>",
@@ -63,10 +68,16 @@ QString FormatPercent(double percent) {
     return FormatFixed2(percent) + QLatin1Char('%');
 }
 
-QStringList TestReportLines(const std::vector<std::unique_ptr<TTest>>& tallies,
-                            TTestTotals& totals) {
+QStringList TestReportLines(const std::vector<std::unique_ptr<TTest>>& tallies, TTestTotals& totals,
+                            std::optional<int> secondsTaken) {
     QStringList lines = DocumentStartLines(QStringLiteral("测试结果"));
     for (const QStringView line : ReportHead)
+        lines << line.toString();
+    if (secondsTaken)
+        lines << QStringLiteral("<div align=\"center\" style=\"color:#000000;font-size:16px;"
+                                "margin-bottom:8px;\">用时：%1</div>")
+                     .arg(DurationText(*secondsTaken));
+    for (const QStringView line : TableHead)
         lines << line.toString();
     totals = TTestTotals();
     for (const auto& t : tallies) {

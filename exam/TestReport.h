@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TTest;
@@ -22,5 +23,6 @@ QString FormatPercent(double percent);
 
 // The lines of the report page of `tallies`, each one writeln of the document:
 // a table with a row per tally and a totals row. `totals` is computed anew.
-QStringList TestReportLines(const std::vector<std::unique_ptr<TTest>>& tallies,
-                            TTestTotals& totals);
+// A mock exam's report also says how long the exam took.
+QStringList TestReportLines(const std::vector<std::unique_ptr<TTest>>& tallies, TTestTotals& totals,
+                            std::optional<int> secondsTaken = std::nullopt);

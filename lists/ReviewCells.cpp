@@ -1,6 +1,7 @@
 #include "ReviewCells.h"
 
 #include "DbQuery.h"
+#include "DurationText.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -37,13 +38,20 @@ QString ReviewPlainText(const QString& html) {
         .replace(standIn, fullWidthBlank);
 }
 
+QString ReviewTimeTaken(const QString& seconds) {
+    bool ok = false;
+    const int value = seconds.trimmed().toInt(&ok);
+    return ok ? DurationText(value) : QString();
+}
+
 QStringList ReviewTestCells(const TDbQuery& test) {
     return {ReviewTime(test.FieldAsString(QStringLiteral("测试时间"))),
             test.FieldAsString(QStringLiteral("试题数")),
             test.FieldAsString(QStringLiteral("答对")),
             ReviewAmount(test.FieldAsFloat(QStringLiteral("总分"))),
             ReviewAmount(test.FieldAsFloat(QStringLiteral("得分"))),
-            ReviewRate(test.FieldAsFloat(QStringLiteral("正确率")))};
+            ReviewRate(test.FieldAsFloat(QStringLiteral("正确率"))),
+            ReviewTimeTaken(test.FieldAsString(QStringLiteral("用时")))};
 }
 
 QStringList ReviewQuestionCells(int position, const TDbQuery& question) {

@@ -17,9 +17,14 @@ std::vector<ReviewColumn> ReviewTestColumns(const QFontMetrics& metrics) {
     // hour), which the item view would otherwise cut short with an ellipsis.
     const int time = widthOf(metrics, QStringLiteral("2010-12-16 15:40:29"));
     const int figure = widthOf(metrics, QStringLiteral(" 题目类型 "));
-    return {{QStringLiteral("    测试时间"), time}, {QStringLiteral("  试题数量"), figure},
-            {QStringLiteral("  答对题数"), figure}, {QStringLiteral("  总分"), figure},
-            {QStringLiteral("  得分"), figure},     {QStringLiteral(" 正确率"), figure}};
+    return {{QStringLiteral("    测试时间"), time},
+            {QStringLiteral("  试题数量"), figure},
+            {QStringLiteral("  答对题数"), figure},
+            {QStringLiteral("  总分"), figure},
+            {QStringLiteral("  得分"), figure},
+            {QStringLiteral(" 正确率"), figure},
+            // How long a mock exam took; other tests leave it empty.
+            {QStringLiteral("  用时"), widthOf(metrics, QStringLiteral("1小时05分09秒"))}};
 }
 
 std::vector<ReviewColumn> ReviewQuestionColumns(const QFontMetrics& metrics) {

@@ -12,6 +12,11 @@
 // A started main window on a temporary program folder with the small bank.
 class MainWindowTest : public ::testing::Test {
 protected:
+    MainWindowTest() = default;
+    // The same on a bank of the test's own.
+    explicit MainWindowTest(const QMap<QString, QString>& bank)
+        : folder(bank) {}
+
     void SetUp() override;
     void TearDown() override;
 

@@ -1,4 +1,4 @@
 # Grading, the result report and the test history: the real browser and data file.
 tikora_test(grading_tests
-    SOURCES exam/GradingTest.cpp exam/TestResultTest.cpp
+    SOURCES exam/GradingTest.cpp exam/TestResultTest.cpp exam/ExamClockTest.cpp
     LINKS tikora_exam)

@@ -29,6 +29,9 @@ protected:
             storeTest(QStringLiteral("2010-02-16 15:40:29"), 25, 19, 25, 19, 0.76, Range(1, 25));
         second = storeTest(QStringLiteral("2024-11-05 08:03:07"), 3, 2, 20, 15, 0.75, {30, 26, 29});
         gone = storeTest(QStringLiteral("2024-11-06 21:00:00"), 2, 0, 2, 0, 0, {901, 902});
+        // The two later ones were mock exams that took an hour and five seconds, and two minutes.
+        sql(QStringLiteral("UPDATE 测试结果 SET 用时=3605 WHERE 编号=%1").arg(second));
+        sql(QStringLiteral("UPDATE 测试结果 SET 用时=120 WHERE 编号=%1").arg(gone));
     }
 
     // The dialog, shown; `row` of the test view double-clicked.
@@ -74,26 +77,30 @@ TEST_F(DialogTest, OpensWithItsFormAndEveryStoredTest) {
     EXPECT_EQ(GridHeaders(d),
               (QStringList{QStringLiteral("    测试时间"), QStringLiteral("  试题数量"),
                            QStringLiteral("  答对题数"), QStringLiteral("  总分"),
-                           QStringLiteral("  得分"), QStringLiteral(" 正确率")}));
+                           QStringLiteral("  得分"), QStringLiteral(" 正确率"),
+                           QStringLiteral("  用时")}));
     const QFontMetrics metrics(d.font());
     const int figure = metrics.horizontalAdvance(QStringLiteral(" 题目类型 ")) + 8;
     EXPECT_EQ(
         ColumnWidths(d),
         (std::vector<int>{metrics.horizontalAdvance(QStringLiteral("2010-12-16 15:40:29")) + 8,
-                          figure, figure, figure, figure, figure}));
+                          figure, figure, figure, figure, figure,
+                          metrics.horizontalAdvance(QStringLiteral("1小时05分09秒")) + 8}));
 
     EXPECT_EQ(d.CurrentView(), View::Tests);
     ASSERT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(GridRow(d, 0),
               (QStringList{QStringLiteral("2010-2-16 15:40:29"), QStringLiteral("25"),
                            QStringLiteral("19"), QStringLiteral("25.00"), QStringLiteral("19.00"),
-                           QStringLiteral("76.00％")}));
-    EXPECT_EQ(GridRow(d, 1), (QStringList{QStringLiteral("2024-11-5 8:03:07"), QStringLiteral("3"),
-                                          QStringLiteral("2"), QStringLiteral("20.00"),
-                                          QStringLiteral("15.00"), QStringLiteral("75.00％")}));
-    EXPECT_EQ(GridRow(d, 2), (QStringList{QStringLiteral("2024-11-6 21:00:00"), QStringLiteral("2"),
-                                          QStringLiteral("0"), QStringLiteral("2.00"),
-                                          QStringLiteral("0.00"), QStringLiteral("0.00％")}));
+                           QStringLiteral("76.00％"), QString()}));
+    EXPECT_EQ(GridRow(d, 1),
+              (QStringList{QStringLiteral("2024-11-5 8:03:07"), QStringLiteral("3"),
+                           QStringLiteral("2"), QStringLiteral("20.00"), QStringLiteral("15.00"),
+                           QStringLiteral("75.00％"), QStringLiteral("1小时00分05秒")}));
+    EXPECT_EQ(GridRow(d, 2),
+              (QStringList{QStringLiteral("2024-11-6 21:00:00"), QStringLiteral("2"),
+                           QStringLiteral("0"), QStringLiteral("2.00"), QStringLiteral("0.00"),
+                           QStringLiteral("0.00％"), QStringLiteral("2分00秒")}));
     EXPECT_EQ(RowNumbers(d), (std::vector<int>{first, second, gone}));
     EXPECT_TRUE(ui.Shown().isEmpty());
 }
@@ -297,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {},
                                 View::Tests,
                                 QStringList{QString(), QStringLiteral("没有测试"), QString(),
-                                            QString(), QString(), QString()}},
+                                            QString(), QString(), QString(), QString()}},
                       EmptyCase{"questions_gone",
                                 {},
                                 openGoneTest,
