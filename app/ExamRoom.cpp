@@ -57,18 +57,17 @@ TExamRoom::TExamRoom(TAnswerToolbar& band, TBrowserHost& browser, QWidget* windo
     handIn_->setFixedSize(72, 29);
     handIn_->setFocusPolicy(Qt::NoFocus);
     // The clock and the button stand together at the end of the band.
-    auto* group = new QWidget(&band);
-    auto* row = new QHBoxLayout(group);
+    group_ = new QWidget(&band);
+    auto* row = new QHBoxLayout(group_);
     row->setContentsMargins(8, 0, 0, 0);
     row->setSpacing(8);
-    clockLabel_->setParent(group);
-    handIn_->setParent(group);
+    clockLabel_->setParent(group_);
+    handIn_->setParent(group_);
     row->addWidget(clockLabel_);
     row->addWidget(handIn_);
     if (band.layout())
-        band.layout()->addWidget(group);
-    clockLabel_->hide();
-    handIn_->hide();
+        band.layout()->addWidget(group_);
+    group_->hide();
     connect(handIn_, &QPushButton::clicked, this, &TExamRoom::Grade);
     connect(&clock_, &TExamClock::ticked, this, &TExamRoom::showClock);
     connect(&clock_, &TExamClock::expired, this, &TExamRoom::HandIn);
@@ -84,8 +83,8 @@ void TExamRoom::Begin(TExamClock::Milliseconds limit) {
     secondsTaken_ = 0;
     lockAnswers(true);
     clock_.Start(limit);
-    clockLabel_->show();
     handIn_->show();
+    group_->show();
 }
 
 void TExamRoom::showClock() {
@@ -116,8 +115,7 @@ void TExamRoom::end() {
     const bool running = state_ == State::Running;
     state_ = State::Idle;
     clock_.Stop();
-    clockLabel_->hide();
-    handIn_->hide();
+    group_->hide();
     // An exam left unfinished is an ordinary paper again.
     if (running && PaperShown)
         lockAnswers(false);

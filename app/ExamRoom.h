@@ -66,6 +66,7 @@ private:
     TExamClock clock_;
     TBrowserHost& browser_;
     QPointer<QWidget> window_;
+    QWidget* group_ = nullptr; // the clock and the button, in the band
     QLabel* clockLabel_;
     QPushButton* handIn_;
     State state_ = State::Idle;
