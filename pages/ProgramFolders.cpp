@@ -57,7 +57,7 @@ QString ArticlePath(const QString& name) {
 }
 
 QString LockFilePath() {
-    return DataFolder() + QStringLiteral("TIKO.lock");
+    return DataFolder() + QStringLiteral("tikora.lock");
 }
 
 QString DefaultBackupFolder() {

@@ -24,7 +24,7 @@ QString WebFolder();                      // css/: the pages that get `external`
 QString QuestionPagePath();               // css/Question.html
 QString StyleSheetPath();                 // css/Main.css
 QString ArticlePath(const QString& name); // css/文章/<name>
-QString LockFilePath();                   // TIKO.lock: held while the program runs
+QString LockFilePath();                   // tikora.lock: held while the program runs
 
 // Where the backup and restore dialogs start looking when no name is entered.
 QString DefaultBackupFolder();
