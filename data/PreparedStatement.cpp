@@ -41,6 +41,32 @@ TPreparedStatement& TPreparedStatement::Bind(int index, const QByteArray& utf8) 
     return *this;
 }
 
+TPreparedStatement& TPreparedStatement::Bind(int index, const QVariant& value) {
+    if (value.isNull()) {
+        if (sqlite3_bind_null(stmt_, index) != SQLITE_OK)
+            throw DbError(QStringLiteral("无法绑定参数 %1。").arg(index));
+        return *this;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+        return Bind(index, qint64(value.toLongLong()));
+    case QMetaType::Double:
+        if (sqlite3_bind_double(stmt_, index, value.toDouble()) != SQLITE_OK)
+            throw DbError(QStringLiteral("无法绑定参数 %1。").arg(index));
+        return *this;
+    default:
+        return Bind(index, value.toString().toUtf8());
+    }
+}
+
+void TPreparedStatement::Run() {
+    while (Step())
+        ;
+}
+
 bool TPreparedStatement::Step() {
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <QVariant>
 
 class TDbConnection;
 struct sqlite3_stmt;
@@ -22,9 +23,13 @@ public:
     TPreparedStatement& Bind(int index, qint64 value);
     TPreparedStatement& Bind(int index, QStringView text);
     TPreparedStatement& Bind(int index, const QByteArray& utf8);
+    // As TDbQuery binds a value: NULL, whole numbers, reals, else text.
+    TPreparedStatement& Bind(int index, const QVariant& value);
 
     // The next row; false when there are no more. Raises DbError.
     bool Step();
+    // Runs a statement that returns no rows. Raises DbError.
+    void Run();
     // Columns of the current row, from 0; NULL reads as "" or 0.
     QString Text(int column) const;
     // The column's UTF-8 bytes, valid until the next Step or Reset.

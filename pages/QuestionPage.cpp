@@ -287,7 +287,7 @@ bool TQuestionPageBuilder::placeGroup(const QuestionRow& row) {
 }
 
 void TQuestionPageBuilder::writeTypeNote(const QString& type) {
-    sql_.typeNote.Reset().Bind(1, type);
+    sql_.typeNote.Reset().Bind(1, QStringView(type));
     if (!sql_.typeNote.Step())
         return;
     page_.Line(QLatin1StringView("<div class=\"MiddleFont\" id=\"zoom\">"));

@@ -111,17 +111,19 @@ void checkQuestions(const Bank& bank, const QHash<int, int>& levels, BankErrors&
 }
 
 void checkGroups(const Bank& bank, BankErrors& errors) {
+    QHash<int, QSet<QString>> typesOf; // 大题号 of a group -> the types of its questions
+    for (const BankGroup& g : bank.groups)
+        typesOf.insert(g.number, {});
+    for (const BankQuestion& q : bank.questions)
+        if (const auto it = typesOf.find(q.group); it != typesOf.end())
+            it->insert(q.type);
     for (const BankGroup& g : bank.groups) {
         if (g.text.trimmed().isEmpty())
             report(errors, g.at, QStringLiteral("组缺少共同的题干（大题内容）"));
         if (g.members < 2)
             report(errors, g.at, QStringLiteral("一个组至少要有两道题"));
         checkText(g.text, g.at, QStringLiteral("大题内容"), errors);
-        QSet<QString> types;
-        for (const BankQuestion& q : bank.questions)
-            if (q.group == g.number && g.number != 0)
-                types.insert(q.type);
-        if (types.size() > 1)
+        if (g.number != 0 && typesOf.value(g.number).size() > 1)
             report(errors, g.at, QStringLiteral("同一组的题目类型必须相同"));
     }
 }

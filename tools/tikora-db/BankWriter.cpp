@@ -2,24 +2,44 @@
 
 #include "DataError.h"
 #include "DbConnection.h"
-#include "DbQuery.h"
 #include "DeploymentSettings.h"
 #include "PageTexts.h"
+#include "PreparedStatement.h"
 #include "Schema.h"
 
 #include <QFile>
 #include <QHash>
+#include <memory>
+#include <unordered_map>
 
 namespace {
 
-void insertRow(TDbQuery& query, const QString& statement, const QVariantList& values) {
-    query.SetLines({statement});
+// The INSERT statements of a build, each prepared once and rebound for every row.
+class RowInserter final {
+public:
+    explicit RowInserter(TDbConnection& connection)
+        : connection_(connection) {}
+
+    TPreparedStatement& Statement(const QString& sql) {
+        std::unique_ptr<TPreparedStatement>& statement = statements_[sql];
+        if (!statement)
+            statement = std::make_unique<TPreparedStatement>(connection_, sql);
+        return *statement;
+    }
+
+private:
+    TDbConnection& connection_;
+    std::unordered_map<QString, std::unique_ptr<TPreparedStatement>> statements_;
+};
+
+void insertRow(RowInserter& inserter, const QString& statement, const QVariantList& values) {
+    TPreparedStatement& insert = inserter.Statement(statement).Reset();
     for (int i = 0; i < values.size(); ++i)
-        query.Bind(i + 1, values[i]);
-    query.ExecSQL();
+        insert.Bind(i + 1, values[i]);
+    insert.Run();
 }
 
-void writeCatalogues(const Bank& bank, TDbQuery& q) {
+void writeCatalogues(const Bank& bank, RowInserter& q) {
     for (const BankCategory& c : bank.categories)
         insertRow(q,
                   QStringLiteral("INSERT INTO 题目类别(编号,名称,父级编号,属性) VALUES(?,?,?,?)"),
@@ -33,7 +53,7 @@ void writeCatalogues(const Bank& bank, TDbQuery& q) {
     }
 }
 
-void writeQuestions(const Bank& bank, TDbQuery& q) {
+void writeQuestions(const Bank& bank, RowInserter& q) {
     QHash<QString, OptionStyle> styles;
     for (const BankType& t : bank.types) {
         styles.insert(t.name, t.options);
@@ -58,7 +78,7 @@ void writeQuestions(const Bank& bank, TDbQuery& q) {
     }
 }
 
-void writeParameters(const Bank& bank, TDbQuery& q) {
+void writeParameters(const Bank& bank, RowInserter& q) {
     for (const BankParameter& p : bank.parameters)
         insertRow(q, QStringLiteral("INSERT INTO 系统参数(参数名,参数值) VALUES(?,?)"),
                   {p.key, p.value});
@@ -75,7 +95,7 @@ void WriteBank(const Bank& source, const QString& path, const DeploymentSettings
         connection.OpenImage(part, true, settings.restingHeader);
         Schema::Create(connection);
         connection.StampPassword(settings.password);
-        TDbQuery query(connection);
+        RowInserter query(connection);
         connection.Execute(QStringLiteral("BEGIN"));
         writeCatalogues(bank, query);
         writeQuestions(bank, query);

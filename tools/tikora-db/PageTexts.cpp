@@ -46,6 +46,8 @@ QString LetteredOption(int index, const QString& text) {
 }
 
 QString AuthorLineBreaks(const QString& html) {
+    if (!html.contains(QLatin1Char('\n')))
+        return html; // one line: nothing to decide
     const QStringList lines = html.split(QLatin1Char('\n'));
     QString text = lines.first();
     int openPres = preBalance(lines.first());

@@ -1,0 +1,143 @@
+#include "BankBuildFigures.h"
+
+#include "DataFileOpening.h"
+#include "DbConnection.h"
+#include "DeploymentSettings.h"
+#include "Schema.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace {
+
+// The tables a bank build fills.
+const char* const BankTables[] = {"题目类别", "试题技巧", "技巧说明", "类型说明",
+                                  "大题",     "小题",     "答案选项", "系统参数"};
+
+QString bankFolder() {
+    return BenchBankFolder(100000) + QStringLiteral("bank");
+}
+
+// `tikora-db build` of the bank, as its own process; its CPU time.
+double bankBuild() {
+    QTemporaryDir out;
+    const double start = ChildCpuSeconds();
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tikora-db"),
+               {QStringLiteral("build"), bankFolder(), out.filePath(QStringLiteral("TIKO.db")),
+                QStringLiteral("--css"), BenchBankFolder(100000) + QStringLiteral("css")});
+    if (!tool.waitForFinished(-1) || tool.exitStatus() != QProcess::NormalExit ||
+        tool.exitCode() != 0)
+        throw std::runtime_error("tikora-db build failed");
+    return ChildCpuSeconds() - start;
+}
+
+// Every row of a table, each column as SQLite holds it.
+using Row = std::vector<QVariant>;
+
+std::vector<Row> readRows(sqlite3* db, const char* table) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, (QByteArray("SELECT * FROM ") + table).constData(), -1, &stmt, nullptr);
+    std::vector<Row> rows;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        Row row;
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+            switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_INTEGER:
+                row.emplace_back(qint64(sqlite3_column_int64(stmt, c)));
+                break;
+            case SQLITE_FLOAT:
+                row.emplace_back(sqlite3_column_double(stmt, c));
+                break;
+            case SQLITE_NULL:
+                row.emplace_back();
+                break;
+            default:
+                row.emplace_back(
+                    QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c))));
+            }
+        rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(stmt);
+    return rows;
+}
+
+void insertRows(sqlite3* db, const char* table, const std::vector<Row>& rows) {
+    if (rows.empty())
+        return;
+    QByteArray sql = QByteArray("INSERT INTO ") + table + " VALUES(?";
+    for (size_t c = 1; c < rows.front().size(); ++c)
+        sql += ",?";
+    sql += ')';
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+    for (const Row& row : rows) {
+        for (int c = 0; c < int(row.size()); ++c) {
+            const QVariant& v = row[size_t(c)];
+            if (v.isNull())
+                sqlite3_bind_null(stmt, c + 1);
+            else if (v.typeId() == QMetaType::LongLong)
+                sqlite3_bind_int64(stmt, c + 1, v.toLongLong());
+            else if (v.typeId() == QMetaType::Double)
+                sqlite3_bind_double(stmt, c + 1, v.toDouble());
+            else {
+                const QByteArray& text = *static_cast<const QByteArray*>(v.constData());
+                sqlite3_bind_text(stmt, c + 1, text.constData(), int(text.size()), SQLITE_STATIC);
+            }
+        }
+        if (sqlite3_step(stmt) != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(db));
+        sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+}
+
+// Reading every file of the bank once, then inserting the rows of the built
+// data file into a new one in one transaction, one prepared INSERT per table.
+double bankBuildFloor() {
+    std::vector<std::pair<const char*, std::vector<Row>>> tables;
+    {
+        TDbConnection built;
+        OpenDataFile(built, BenchBankFolder(100000) + QStringLiteral("TIKO.db"));
+        for (const char* table : BankTables)
+            tables.emplace_back(table, readRows(built.Handle(), table));
+    }
+    QTemporaryDir out;
+    const double start = CpuSeconds();
+    qsizetype characters = 0;
+    for (QDirIterator it(bankFolder(), {QStringLiteral("*.txt")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read the bank");
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        characters += QString(decoder.decode(file.readAll())).size();
+    }
+    TDbConnection connection;
+    connection.OpenImage(out.filePath(QStringLiteral("TIKO.db")), true,
+                         DeploymentSettings::Defaults().restingHeader);
+    Schema::Create(connection);
+    connection.Execute(QStringLiteral("BEGIN"));
+    for (const auto& [table, rows] : tables)
+        insertRows(connection.Handle(), table, rows);
+    connection.Execute(QStringLiteral("COMMIT"));
+    connection.Close();
+    if (characters == 0)
+        throw std::runtime_error("empty bank");
+    return CpuSeconds() - start;
+}
+
+} // namespace
+
+std::vector<Figure> BankBuildFigures() {
+    return {{QStringLiteral("bank_build_100k"), bankBuild, bankBuildFloor}};
+}
