@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QWebEngineView>
 
 namespace {
 
@@ -85,6 +86,9 @@ void TExamRoom::Begin(TExamClock::Milliseconds limit) {
     clock_.Start(limit);
     handIn_->show();
     group_->show();
+    // The candidate answers from the keyboard at once.
+    if (browser_.View())
+        browser_.View()->setFocus();
 }
 
 void TExamRoom::showClock() {

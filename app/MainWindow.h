@@ -12,6 +12,7 @@ class QTreeWidgetItem;
 class TAnswerToolbar;
 class TBrowserHost;
 class TExamRoom;
+class TQuestionMap;
 class TExternalContainer;
 class TTileBar;
 
@@ -79,7 +80,8 @@ public:
     int Panel6Tag = 0;
     TAnswerToolbar* CoolBar1 = nullptr;
     TBrowserHost* WebBrowser1 = nullptr;
-    TExamRoom* ExamRoom = nullptr; // the mock exam's clock and rules
+    TExamRoom* ExamRoom = nullptr;       // the mock exam's clock and rules
+    TQuestionMap* QuestionMap = nullptr; // the cells of the shown paper's questions
     std::unique_ptr<TExternalContainer> f;
 
     std::vector<std::unique_ptr<TTreeNodeInfo>> RootInfos;

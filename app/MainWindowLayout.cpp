@@ -3,12 +3,15 @@
 #include "AnswerToolbar.h"
 #include "BrowserHost.h"
 #include "ExamRoom.h"
+#include "KeyboardCommands.h"
 #include "MainWindow.h"
 #include "PictureButton.h"
 #include "Pictures.h"
+#include "QuestionMap.h"
 #include "TileBar.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -92,10 +95,17 @@ void TFrmMain::buildLayout() {
     right->setSpacing(0);
     CoolBar1 = new TAnswerToolbar(panel7);
     right->addWidget(CoolBar1);
+    auto* paperRow = new QHBoxLayout;
+    paperRow->setSpacing(0);
+    right->addLayout(paperRow, 1);
     auto* browserPlace = new QWidget(panel7);
-    right->addWidget(browserPlace, 1);
+    paperRow->addWidget(browserPlace, 1);
     WebBrowser1 = new TBrowserHost(browserPlace);
     ExamRoom = new TExamRoom(*CoolBar1, *WebBrowser1, this);
+    QuestionMap = new TQuestionMap(*WebBrowser1, panel7);
+    paperRow->addWidget(QuestionMap);
+    connect(ExamRoom, &TExamRoom::handedIn, QuestionMap, &TQuestionMap::ShowGrades);
+    AddKeyboardCommands(*this);
     splitter2_->addWidget(panel7);
     splitter2_->setStretchFactor(1, 1);
     splitter2_->setSizes({337, 1000});

@@ -5,10 +5,12 @@
 #include "ExamRoom.h"
 #include "FilterCommand.h"
 #include "Global.h"
+#include "Grading.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "PaperPrintStyle.h"
 #include "PictureButton.h"
+#include "QuestionMap.h"
 
 bool TFrmMain::paperGuard() {
     if (PaperShown)
@@ -44,8 +46,10 @@ void TFrmMain::ToolButton5Click() {
     if (!paperGuard() || ExamRoom->RefusesAnswerAgain())
         return;
     if (ShowMessage(QStringLiteral("重新答题会清空当前的回答,继续吗?"), QStringLiteral("重新答题"),
-                    MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes)
+                    MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes) {
         runPageFunction(QStringLiteral("answerAgain()"));
+        QuestionMap->ClearGrades();
+    }
 }
 
 void TFrmMain::ToolButton7Click() {
@@ -57,7 +61,10 @@ void TFrmMain::ToolButton6Click() {
 }
 
 void TFrmMain::ToolButton8Click() {
+    const int before = GradingsDone();
     ExamRoom->Grade();
+    if (GradingsDone() != before)
+        QuestionMap->ShowGrades();
 }
 
 void TFrmMain::ToolButton9Click() {

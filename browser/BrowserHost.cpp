@@ -104,6 +104,18 @@ public:
     TBusyCursor& operator=(const TBusyCursor&) = delete;
 };
 
+void insertPageScript(QWebEnginePage& page, const QString& name, const QString& source) {
+    for (const QWebEngineScript& old : page.scripts().find(name))
+        page.scripts().remove(old);
+    QWebEngineScript script;
+    script.setName(name);
+    script.setInjectionPoint(QWebEngineScript::DocumentReady);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(source);
+    page.scripts().insert(script);
+}
+
 QUrl targetUrl(const QString& target) {
     if (target.startsWith(QLatin1String("about:"), Qt::CaseInsensitive) ||
         target.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
@@ -156,6 +168,8 @@ void TBrowserHost::createView() {
     page_->SetAllowedFolder(allowedFolder_);
     if (bridgeHandler_)
         page_->SetBridge(bridgeFolder_, bridgeHandler_);
+    for (const auto& [name, source] : pageScripts_)
+        insertPageScript(*page_, name, source);
 }
 
 TBrowserPage& TBrowserHost::page() {
@@ -234,6 +248,27 @@ QVariant TBrowserHost::evaluate(const QString& script) {
         throw BrowserError(QStringLiteral("网页脚本没有在规定的时间内结束。"));
     }
     return *result;
+}
+
+void TBrowserHost::RunScriptLater(const QString& script,
+                                  std::function<void(const QVariant&)> done) {
+    if (!page_ || page_->InBridge())
+        return;
+    page_->runJavaScript(
+        script, QWebEngineScript::MainWorld,
+        [host = QPointer<TBrowserHost>(this), done = std::move(done)](const QVariant& value) {
+            if (host && done)
+                done(value);
+        });
+}
+
+void TBrowserHost::AddPageScript(const QString& name, const QString& source) {
+    for (qsizetype i = 0; i < pageScripts_.size(); ++i)
+        if (pageScripts_[i].first == name)
+            pageScripts_.removeAt(i--);
+    pageScripts_.append({name, source});
+    if (page_)
+        insertPageScript(*page_, name, source);
 }
 
 QVariant TBrowserHost::RunScript(const QString& statement) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,16 @@ public:
     // Runs one statement of the page's script; its value is returned. A statement
     // the page cannot run (an undefined function) raises BrowserError.
     QVariant RunScript(const QString& statement);
+
+    // Runs a script without waiting: `done` gets its value later, from the
+    // event loop, unless the browser is gone by then. For work that must not
+    // hold the caller up, such as watching a page's state.
+    void RunScriptLater(const QString& script, std::function<void(const QVariant&)> done);
+
+    // Adds a script that every page shown from now on runs once its document is
+    // ready (main world); kept when the browser is replaced. A script of the
+    // same name is replaced.
+    void AddPageScript(const QString& name, const QString& source);
 
     // The first element whose id or name equals `idOrName`.
     bool HasElement(const QString& idOrName);
@@ -108,4 +119,5 @@ private:
     QString allowedFolder_;
     QString bridgeFolder_;
     BridgeHandler bridgeHandler_;
+    QList<QPair<QString, QString>> pageScripts_; // name, source
 };

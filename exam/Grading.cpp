@@ -18,6 +18,8 @@ namespace {
 
 using Tallies = std::vector<std::unique_ptr<TTest>>;
 
+int gradingsDone = 0;
+
 // Ids as the page generator writes them: option i of question n is "n/i", the
 // title of question n is "Tn_n".
 QString optionId(int number, int option) {
@@ -115,7 +117,12 @@ bool GradeShownPaper(TBrowserHost& browser) {
     for (const auto& tally : tallies)
         score(*tally);
     TestList = std::move(tallies);
+    ++gradingsDone;
     return true;
+}
+
+int GradingsDone() {
+    return gradingsDone;
 }
 
 void GradePaper(TBrowserHost& browser) {

@@ -27,6 +27,9 @@ extern std::vector<std::unique_ptr<TTest>> TestList;
 // telling the user, when no paper is shown. A failing query or page script
 // raises DbError or BrowserError and leaves TestList as it was.
 bool GradeShownPaper(TBrowserHost& browser);
+// How many gradings have completed in this run: a caller sees whether a
+// command it ran graded the paper (IsRight of ShiTiList is then current).
+int GradingsDone();
 
 // The grade button: GradeShownPaper, then the result report, shown modally and
 // centred over the window that holds `browser`.
