@@ -56,8 +56,13 @@ protected:
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWebEngineView* view = window->WebBrowser1->View();
         view->setFocus();
+        // Keys reach the page on their own way, script on another: count them in.
+        const int seen = page(QStringLiteral("window.keysSeen || 0")).toInt();
+        if (seen == 0)
+            page(QStringLiteral("window.keysSeen = 0; document.addEventListener('keyup', "
+                                "function () { window.keysSeen++; })"));
         QTest::keyClick(view->focusProxy(), Qt::Key(key), modifiers);
-        page(QStringLiteral("0")); // the page has handled the key when it answers
+        QTRY_COMPARE_WITH_TIMEOUT(page(QStringLiteral("window.keysSeen")).toInt(), seen + 1, 5000);
     }
 
     int dialogs = 0;
