@@ -6,6 +6,7 @@
 #include "FilterCommand.h"
 #include "Global.h"
 #include "Grading.h"
+#include "LongWork.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "PaperPrintStyle.h"
@@ -31,6 +32,8 @@ void TFrmMain::ToolButton1Click() {
     button->Tag = button->Tag == 0 ? 1 : 0;
     button->SetPicture(button->Tag == 1 ? QStringLiteral("tb-hideanswers")
                                         : QStringLiteral("tb-showanswers"));
+    TLongWork work(button->Tag == 1 ? QStringLiteral("正在显示全部答案……")
+                                    : QStringLiteral("正在隐藏全部答案……"));
     runPageFunction(QStringLiteral("showAllAnswer(%1)").arg(button->Tag));
 }
 

@@ -1,6 +1,7 @@
 #include "DataFileCopy.h"
 
 #include "DataError.h"
+#include "LongWork.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,6 +37,7 @@ bool copyBytes(QFile& source, QFileDevice& target) {
         const QByteArray chunk = source.read(ChunkSize);
         if (chunk.isEmpty() || target.write(chunk) != chunk.size())
             return false;
+        TLongWork::Tick();
     }
     return target.flush();
 }

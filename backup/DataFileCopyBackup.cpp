@@ -2,11 +2,13 @@
 
 #include "DataError.h"
 #include "DataFileCopy.h"
+#include "LongWork.h"
 
 #include <QFileInfo>
 
 void BackUpDataFile(const QString& dataFile, const QString& target) {
     using namespace DataFileCopy;
+    TLongWork work(QStringLiteral("正在备份数据……"));
     if (!QFileInfo(dataFile).isFile())
         throw DbError(QStringLiteral("找不到数据文件“%1”。").arg(Shown(dataFile)));
     // Replacing the open data file by a rename would cut the connection off from it.

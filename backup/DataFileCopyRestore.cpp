@@ -6,10 +6,12 @@
 #include "DataFileOpening.h"
 #include "DataImageCheck.h"
 #include "DbConnection.h"
+#include "LongWork.h"
 
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <exception>
+#include <optional>
 
 using namespace DataFileCopy;
 
@@ -105,6 +107,8 @@ QString SafetyCopyOf(const QString& dataFile) {
 
 void RestoreDataFile(const QString& incoming, const QString& dataFile, TDbConnection* connection,
                      const DeploymentSettings& settings, const std::function<bool()>& reopen) {
+    // Checking and copying take the time; the reopening may ask the user things.
+    std::optional<TLongWork> work(std::in_place, QStringLiteral("正在还原数据……"));
     checkIncoming(incoming);
     // SQLite would play an old journal back into the restored file and damage it.
     if (QFileInfo::exists(JournalOf(dataFile)))
@@ -127,8 +131,10 @@ void RestoreDataFile(const QString& incoming, const QString& dataFile, TDbConnec
         safetyKept = true;
         ReplaceByRename(staged->fileName(), dataFile);
     } catch (const DbError& error) {
+        work.reset();
         failWithOriginal(text(error), safetyKept ? safety : QString(), reopen);
     }
+    work.reset();
     if (!reopened(reopen))
         putOriginalBack(dataFile, safety, connection, reopen);
 }

@@ -2,6 +2,7 @@
 
 #include "BrowserError.h"
 #include "BrowserPage.h"
+#include "LongWork.h"
 #include "ModalRunner.h"
 #include "ScriptFailure.h"
 
@@ -24,10 +25,20 @@
 namespace {
 
 // Bounds of the waits: generous, only there so that a browser that never
-// answers cannot hang the program.
-constexpr int LoadTimeoutMs = 60000;
-constexpr int ScriptTimeoutMs = 30000;
-constexpr int PrintTimeoutMs = 120000;
+// answers cannot hang the program. They grow with the size of the page, so
+// that a big paper is never cut short; the user sees a progress dialog meanwhile.
+constexpr qint64 LoadTimeoutMs = 60000;
+constexpr qint64 ScriptTimeoutMs = 30000;
+constexpr qint64 PrintTimeoutMs = 120000;
+constexpr qint64 MsPerMegabyte = 30000;
+
+qint64 boundFor(qint64 baseMs, qint64 pageBytes) {
+    return baseMs + MsPerMegabyte * (pageBytes / (1024 * 1024) + 1);
+}
+
+qint64 fileBytes(const QUrl& url) {
+    return url.isLocalFile() ? QFileInfo(url.toLocalFile()).size() : 0;
+}
 
 // A local event loop that ends when Finisher() is called or the time runs out.
 // The loop is held through a QPointer and deleted with the wait: a finisher
@@ -53,7 +64,7 @@ public:
     }
 
     // True when finished in time. The wait also ends when `watched` is destroyed.
-    bool Wait(int timeoutMs, QObject* watched) {
+    bool Wait(qint64 timeoutMs, QObject* watched) {
         if (*done_)
             return true;
         QTimer timer;
@@ -61,7 +72,7 @@ public:
         QObject::connect(&timer, &QTimer::timeout, loop_.data(), &QEventLoop::quit);
         if (watched)
             QObject::connect(watched, &QObject::destroyed, loop_.data(), &QEventLoop::quit);
-        timer.start(timeoutMs);
+        timer.start(std::chrono::milliseconds(timeoutMs));
         loop_->exec(QEventLoop::ExcludeUserInputEvents);
         return *done_;
     }
@@ -70,6 +81,21 @@ private:
     QPointer<QEventLoop> loop_;
     std::shared_ptr<bool> done_ = std::make_shared<bool>(false);
 };
+
+// Ends the wait when the page's renderer process goes away (a crash, or the
+// system ending it); the flag tells the caller why the wait ended.
+std::shared_ptr<bool> endOnRendererExit(QWebEnginePage& page, const TLocalWait& wait) {
+    auto ended = std::make_shared<bool>(false);
+    QObject::connect(&page, &QWebEnginePage::renderProcessTerminated, wait.Context(),
+                     [ended, finish = wait.Finisher()](
+                         QWebEnginePage::RenderProcessTerminationStatus status, int) {
+                         if (status == QWebEnginePage::NormalTerminationStatus)
+                             return;
+                         *ended = true;
+                         finish();
+                     });
+    return ended;
+}
 
 // Texts as a script array literal (JSON is valid script).
 QString scriptArray(const QStringList& texts) {
@@ -84,12 +110,20 @@ QString scriptString(const QString& text) {
 
 // The first element of the document, in document order, whose id or name
 // equals the key. Ids such as "1234/0" are looked up as they are: no selectors.
+// The named elements are indexed once per call, so that looking up every
+// option of a big paper walks the page once.
 const QString FindElementFunction = QStringLiteral(
+    "var named = new Map();\n"
+    "var withName = document.querySelectorAll('[name]');\n"
+    "for (var i = 0; i < withName.length; i++) {\n"
+    "    var name = withName[i].getAttribute('name');\n"
+    "    if (!named.has(name))\n"
+    "        named.set(name, withName[i]);\n"
+    "}\n"
     "function find(key) {\n"
     "    var byId = document.getElementById(key);\n"
-    "    var named = document.getElementsByName(key);\n"
-    "    var byName = named.length > 0 ? named[0] : null;\n"
-    "    if (!byId || !byName)\n"
+    "    var byName = named.get(key) || null;\n"
+    "    if (!byId || !byName || byId === byName)\n"
     "        return byId || byName;\n"
     "    return (byName.compareDocumentPosition(byId) & Node.DOCUMENT_POSITION_PRECEDING)\n"
     "        ? byId : byName;\n"
@@ -202,6 +236,8 @@ void TBrowserHost::Navigate(const QString& target) {
 void TBrowserHost::load(const QUrl& url) {
     requireResponsivePage();
     TBrowserPage& shown = page();
+    const QString name = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    TLongWork work(QStringLiteral("正在打开页面……"));
     TLocalWait wait;
     auto ok = std::make_shared<bool>(false);
     const auto finish = wait.Finisher();
@@ -214,16 +250,17 @@ void TBrowserHost::load(const QUrl& url) {
                 *ok = success;
                 finish();
             });
+    const auto ended = endOnRendererExit(shown, wait);
     shown.load(url);
-    if (!wait.Wait(LoadTimeoutMs, &shown)) {
-        page(); // raises when the browser was closed meanwhile
-        throw BrowserError(QStringLiteral("页面“%1”没有在规定的时间内打开。")
-                               .arg(url.isLocalFile() ? url.toLocalFile() : url.toString()));
-    }
+    const bool inTime = wait.Wait(boundFor(LoadTimeoutMs, fileBytes(url)), &shown);
+    page(); // raises when the browser was closed meanwhile
+    if (*ended)
+        throw BrowserError(QStringLiteral("显示页面“%1”的浏览器进程意外结束了。").arg(name));
+    if (!inTime)
+        throw BrowserError(QStringLiteral("页面“%1”没有在规定的时间内打开。").arg(name));
     hasDocument_ = true;
     if (!*ok)
-        throw BrowserError(QStringLiteral("无法打开页面“%1”。")
-                               .arg(url.isLocalFile() ? url.toLocalFile() : url.toString()));
+        throw BrowserError(QStringLiteral("无法打开页面“%1”。").arg(name));
 }
 
 void TBrowserHost::ensureDocument() {
@@ -236,6 +273,7 @@ QVariant TBrowserHost::evaluate(const QString& script) {
     requireResponsivePage();
     ensureDocument();
     TBrowserPage& shown = page();
+    TLongWork work(QStringLiteral("正在处理页面……"));
     TLocalWait wait;
     auto result = std::make_shared<QVariant>();
     shown.runJavaScript(script, QWebEngineScript::MainWorld,
@@ -243,10 +281,13 @@ QVariant TBrowserHost::evaluate(const QString& script) {
                             *result = value;
                             finish();
                         });
-    if (!wait.Wait(ScriptTimeoutMs, &shown)) {
-        page(); // raises when the browser was closed meanwhile
+    const auto ended = endOnRendererExit(shown, wait);
+    const bool inTime = wait.Wait(boundFor(ScriptTimeoutMs, fileBytes(shown.url())), &shown);
+    page(); // raises when the browser was closed meanwhile
+    if (*ended)
+        throw BrowserError(QStringLiteral("显示网页的浏览器进程意外结束了。"));
+    if (!inTime)
         throw BrowserError(QStringLiteral("网页脚本没有在规定的时间内结束。"));
-    }
     return *result;
 }
 
@@ -312,14 +353,19 @@ bool TBrowserHost::Checked(const QString& idOrName) {
 QList<bool> TBrowserHost::CheckedStates(const QStringList& idsOrNames) {
     if (idsOrNames.isEmpty())
         return {};
+    // Stops at the first key that names no element.
     const QVariantList states =
-        evaluateOnElements(QStringLiteral("return keys.map(function (key) {\n"
-                                          "    var e = find(key);\n"
-                                          "    return !!(e && e.checked === true);\n"
-                                          "});"),
+        evaluateOnElements(QStringLiteral("var states = [];\n"
+                                          "for (var k = 0; k < keys.length; k++) {\n"
+                                          "    var e = find(keys[k]);\n"
+                                          "    if (!e)\n"
+                                          "        break;\n"
+                                          "    states.push(e.checked === true);\n"
+                                          "}\n"
+                                          "return states;"),
                            idsOrNames)
             .toList();
-    if (states.size() != idsOrNames.size())
+    if (states.size() > idsOrNames.size())
         throw BrowserError(QStringLiteral("无法读取网页中选项的选中状态。"));
     QList<bool> result;
     result.reserve(states.size());
@@ -329,15 +375,27 @@ QList<bool> TBrowserHost::CheckedStates(const QStringList& idsOrNames) {
 }
 
 void TBrowserHost::SetColor(const QString& idOrName, const QString& colorName) {
-    const bool found = evaluateOnElements(QStringLiteral("var e = find(keys[0]);\n"
-                                                         "if (!e)\n"
-                                                         "    return false;\n"
-                                                         "e.style.color = extra;\n"
-                                                         "return true;"),
-                                          {idOrName}, colorName)
-                           .toBool();
-    if (!found)
-        throw BrowserError(QStringLiteral("网页中没有“%1”这个元素。").arg(idOrName));
+    SetColors({idOrName}, colorName);
+}
+
+void TBrowserHost::SetColors(const QStringList& idsOrNames, const QString& colorName) {
+    if (idsOrNames.isEmpty())
+        return;
+    const QVariant colored =
+        evaluateOnElements(QStringLiteral("for (var k = 0; k < keys.length; k++) {\n"
+                                          "    var e = find(keys[k]);\n"
+                                          "    if (!e)\n"
+                                          "        return k;\n"
+                                          "    e.style.color = extra;\n"
+                                          "}\n"
+                                          "return keys.length;"),
+                           idsOrNames, colorName);
+    bool isNumber = false;
+    const qsizetype count = colored.toLongLong(&isNumber);
+    if (!isNumber || count < 0 || count > idsOrNames.size())
+        throw BrowserError(QStringLiteral("无法设置网页中元素的颜色。"));
+    if (count < idsOrNames.size())
+        throw BrowserError(QStringLiteral("网页中没有“%1”这个元素。").arg(idsOrNames[count]));
 }
 
 void TBrowserHost::WriteLine(const QString& text) {
@@ -370,8 +428,10 @@ void TBrowserHost::PrintPreview(QWidget* parent, const QString& printStyle) {
                     failed = true;
                     return;
                 }
-                // Preparing the pages takes seconds on a long paper.
+                // Preparing the pages takes seconds on a long paper: busy at
+                // once, and past two seconds the progress dialog.
                 const TBusyCursor busy;
+                TLongWork work(QStringLiteral("正在准备打印……"));
                 TLocalWait wait;
                 auto ok = std::make_shared<bool>(false);
                 connect(view_, &QWebEngineView::printFinished, wait.Context(),
@@ -380,7 +440,7 @@ void TBrowserHost::PrintPreview(QWidget* parent, const QString& printStyle) {
                             finish();
                         });
                 view_->print(target);
-                if (!wait.Wait(PrintTimeoutMs, view_) || !*ok)
+                if (!wait.Wait(boundFor(PrintTimeoutMs, fileBytes(page_->url())), view_) || !*ok)
                     failed = true;
             });
     RunModal(dialog);

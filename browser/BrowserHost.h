@@ -59,11 +59,16 @@ public:
     bool HasElement(const QString& idOrName);
     // Whether that input element is ticked; false when it does not exist.
     bool Checked(const QString& idOrName);
-    // The ticked state of many elements in one call, in the order asked.
+    // The ticked states of many elements, read in one call in the order asked.
+    // The list ends before the first key that names no element: a list shorter
+    // than asked tells which element the page lacks.
     QList<bool> CheckedStates(const QStringList& idsOrNames);
     // Sets the colour of the element's inline style to a colour name (e.g. "red").
     // Raises BrowserError when there is no such element.
     void SetColor(const QString& idOrName, const QString& colorName);
+    // The same for many elements in one call, in order; an element the page
+    // lacks raises BrowserError after the ones before it were coloured.
+    void SetColors(const QStringList& idsOrNames, const QString& colorName);
 
     // Appends one line and a line break to the current (blank) document. The
     // first line after a page has loaded opens the document anew; the lines

@@ -1,4 +1,5 @@
 #include "BrowserPage.h"
+#include "LazyLayoutStyle.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -90,6 +91,7 @@ TBrowserPage::TBrowserPage(QObject* parent)
     connect(interceptor, &TLocalOnlyInterceptor::refused, this, &TBrowserPage::refused,
             Qt::QueuedConnection);
     setUrlRequestInterceptor(interceptor);
+    scripts().insert(LazyLayoutScript());
 }
 
 void TBrowserPage::SetBridge(const QString& folder, BridgeHandler handler) {

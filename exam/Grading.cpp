@@ -1,9 +1,11 @@
 #include "Grading.h"
 
 #include "Beep.h"
+#include "BrowserError.h"
 #include "BrowserHost.h"
 #include "DataModule.h"
 #include "Global.h"
+#include "LongWork.h"
 #include "MessageBox.h"
 #include "ModalRunner.h"
 #include "ShowTestResult.h"
@@ -30,13 +32,13 @@ QString titleId(int number) {
     return QStringLiteral("T%1_%1").arg(number);
 }
 
-// Every option of the paper, question after question: read in one script call.
-QList<bool> tickedStates(TBrowserHost& browser) {
+// Every option of the paper, question after question.
+QStringList optionIds() {
     QStringList ids;
     for (const auto& entry : ShiTiList)
         for (int i = 0; i < entry->NumOfSel; ++i)
             ids << optionId(entry->XiaoTiHao, i);
-    return browser.CheckedStates(ids);
+    return ids;
 }
 
 // The letters of the ticked options of one question, in option order.
@@ -58,10 +60,16 @@ QString upperLetters(QString key) {
 
 // Runs of one type make a tally each; a run of the empty type (the placeholder
 // included) is dropped when another type follows, only a last one is kept.
+// The ticks are read in one script call and the wrong titles coloured in one
+// more. Question after question, as if each element were looked up in turn: an
+// option the page lacks ends grading there, after the wrong titles before it
+// were coloured.
 Tallies tallyAnswers(TBrowserHost& browser) {
-    const QList<bool> states = tickedStates(browser);
+    const QStringList ids = optionIds();
+    const QList<bool> states = browser.CheckedStates(ids);
     Tallies tallies;
     auto open = std::make_unique<TTest>();
+    QStringList wrongTitles;
     qsizetype first = 0;
     for (const auto& entry : ShiTiList) {
         if (entry->TiMuType != open->TiMuType) {
@@ -70,16 +78,21 @@ Tallies tallyAnswers(TBrowserHost& browser) {
             open = std::make_unique<TTest>();
             open->TiMuType = entry->TiMuType;
         }
+        if (first + entry->NumOfSel > states.size()) {
+            browser.SetColors(wrongTitles, QStringLiteral("red"));
+            throw BrowserError(QStringLiteral("网页中没有“%1”这个元素。").arg(ids[states.size()]));
+        }
         entry->IsRight = upperLetters(entry->Answer) == givenAnswer(states, first, entry->NumOfSel);
         first += entry->NumOfSel;
         if (entry->IsRight) {
             ++open->Right;
         } else {
             ++open->Error;
-            browser.SetColor(titleId(entry->XiaoTiHao), QStringLiteral("red"));
+            wrongTitles << titleId(entry->XiaoTiHao);
         }
         ++open->NumOfShiTi;
     }
+    browser.SetColors(wrongTitles, QStringLiteral("red"));
     tallies.push_back(std::move(open));
     return tallies;
 }
@@ -113,6 +126,7 @@ bool GradeShownPaper(TBrowserHost& browser) {
                     MsgIcon::Information);
         return false;
     }
+    TLongWork work(QStringLiteral("正在批阅试卷……"));
     Tallies tallies = tallyAnswers(browser);
     for (const auto& tally : tallies)
         score(*tally);

@@ -2,6 +2,7 @@
 
 #include "DataModule.h"
 #include "Global.h"
+#include "LongWork.h"
 #include "PageError.h"
 #include "PageFile.h"
 #include "PreparedStatement.h"
@@ -57,16 +58,16 @@ constexpr QStringView ScriptStart[] = {
     u"  external.DoSeaarchData(id);}",
     u"function showAllAnswer(mode){",
     u"  var a=document.getElementsByTagName('span');",
+    u"  var from=mode?'显示答案':'隐藏答案',to=mode?'隐藏答案':'显示答案';",
     u"  for(var i=0;i<a.length;i++)",
     u"  {",
-    u"  \tif (a[i].id.indexOf('ShowButton')<0)continue;",
-    u"      if (mode)",
-    u"    \t{",
-    u"    \t\tif (a[i].innerText=='显示答案')a[i].click();",
-    u"  \t\t}",
-    u"  \t\telse",
-    u"  \t\t{",
-    u"        if (a[i].innerText=='隐藏答案')a[i].click();}}}",
+    u"    if (a[i].id.indexOf('ShowButton')<0||a[i].textContent!=from)continue;",
+    u"    var s=document.getElementById('Answer'+a[i].id.substr(10));",
+    u"    if (!s)continue;",
+    u"    s.style.display=mode?'':'none';",
+    u"    a[i].textContent=to;",
+    u"  }",
+    u"}",
 };
 
 // The rest of the script after the colour line, and the body up to the caption cell.
@@ -250,6 +251,7 @@ void TQuestionPageBuilder::writeHead() {
 // The paper statement stands on its first row.
 void TQuestionPageBuilder::writeRows() {
     do {
+        TLongWork::Tick();
         const QuestionRow row = readQuestionRow(sql_.paper);
         if (row.type.isEmpty()) {
             ++n_;
@@ -435,6 +437,7 @@ void TQuestionPageBuilder::writeDeferredGroups() {
         writeGroupHead(groupText(holder.BH));
         sql_.groupMembers.Reset().Bind(1, holder.BH);
         while (sql_.groupMembers.Step()) {
+            TLongWork::Tick();
             writeQuestion(readQuestionRow(sql_.groupMembers), true);
             ++n_;
         }
@@ -454,5 +457,6 @@ QStringList DocumentStartLines(const QString& title) {
 void BuildQuestionPage(const QString& title) {
     if (XiaoTiList.empty())
         throw PageError(QStringLiteral("没有可以显示的试题。"));
+    TLongWork work(QStringLiteral("正在生成试卷……"));
     TQuestionPageBuilder(title).Build();
 }

@@ -186,11 +186,17 @@ TEST_F(BrowserHost, FindsElementsByIdOrNameAndReadsCheckedStates) {
         SCOPED_TRACE(c.key.toStdString());
         EXPECT_EQ(host->HasElement(c.key), c.exists);
         EXPECT_EQ(host->Checked(c.key), c.checked);
-        keys << c.key;
-        expected << c.checked;
+        if (c.exists) {
+            keys << c.key;
+            expected << c.checked;
+        }
     }
     EXPECT_EQ(host->CheckedStates(keys), expected);
     EXPECT_EQ(host->CheckedStates({}), QList<bool>());
+    // The bulk reading ends before the first key that names no element.
+    EXPECT_EQ(host->CheckedStates({QStringLiteral("1234/0_1"), QStringLiteral("dup"),
+                                   QStringLiteral("1234"), QStringLiteral("56_2/1")}),
+              (QList<bool>{true, false}));
 
     // The user ticks other answers: the single and the bulk reading follow.
     host->RunScript(QStringLiteral("document.getElementById('1234/0_0').click();"
@@ -222,6 +228,23 @@ TEST_F(BrowserHost, SetColorChangesTheInlineColour) {
         host->RunScript(QStringLiteral("document.getElementById('dup').style.color")).toString(),
         QString());
     EXPECT_THROW(host->SetColor(QStringLiteral("没有/0"), QStringLiteral("red")), BrowserError);
+
+    // Many at once, in order: a missing element stops the colouring there.
+    try {
+        host->SetColors(
+            {QStringLiteral("1234/0_0"), QStringLiteral("没有/0"), QStringLiteral("56_2/2")},
+            QStringLiteral("teal"));
+        ADD_FAILURE() << "no error raised";
+    } catch (const BrowserError& e) {
+        EXPECT_TRUE(QString::fromStdString(e.what()).contains(QStringLiteral("没有/0")));
+    }
+    const QString colors =
+        QStringLiteral("['1234/0_0', '56_2/2'].map(function (id) {"
+                       "  return document.getElementById(id).style.color; }).join()");
+    EXPECT_EQ(host->RunScript(colors).toString(), QStringLiteral("teal,"));
+    host->SetColors({QStringLiteral("1234/0_0"), QStringLiteral("56_2/2")},
+                    QStringLiteral("olive"));
+    EXPECT_EQ(host->RunScript(colors).toString(), QStringLiteral("olive,olive"));
 }
 
 TEST_F(BrowserHost, WriteLineBuildsOneDocument) {

@@ -6,4 +6,5 @@ tikora_test(browser_tests
         browser/PrintPreviewTest.cpp
         browser/ExternalBridgeTest.cpp
         browser/FavouriteMarkTest.cpp
+        browser/LongWorkTest.cpp
     LINKS tikora_browser)

@@ -317,3 +317,39 @@ TEST_F(Grading, AFailureEndsGradingWithoutAReport) {
         EXPECT_TRUE(TestList.empty());
     }
 }
+
+TEST_F(Grading, AnOptionThePageLacksEndsGradingThere) {
+    show({1, 2, 3});
+    TestList.clear();
+    tick(3, QStringLiteral("C"));
+    host->RunScript(QStringLiteral("document.getElementById('2/1').remove()"));
+    try {
+        GradePaper(*host);
+        ADD_FAILURE() << "no error raised";
+    } catch (const BrowserError& e) {
+        EXPECT_TRUE(QString::fromStdString(e.what()).contains(QStringLiteral("2/1")));
+    }
+    // Question 1 was graded (wrong, red) before the missing option was reached.
+    EXPECT_TRUE(titleRed(1));
+    EXPECT_FALSE(titleRed(2));
+    EXPECT_FALSE(titleRed(3));
+    EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(TestList.empty());
+}
+
+TEST_F(Grading, AnOptionIsTheFirstElementWhoseIdOrNameMatches) {
+    show({1, 2});
+    // An element named like option B of question 2 that comes first in the page
+    // is the one read; the real option is ticked, this one is not.
+    host->RunScript(QStringLiteral("var e = document.createElement('input');"
+                                   "e.type = 'checkbox'; e.setAttribute('name', '2/1');"
+                                   "document.body.insertBefore(e, document.body.firstChild)"));
+    tick(1, QStringLiteral("A"));
+    tick(2, QStringLiteral("B"));
+    ASSERT_TRUE(GradeShownPaper(*host));
+    EXPECT_TRUE(entry(1).IsRight);
+    EXPECT_FALSE(entry(2).IsRight);
+    host->RunScript(QStringLiteral("document.getElementsByName('2/1')[0].checked = true"));
+    ASSERT_TRUE(GradeShownPaper(*host));
+    EXPECT_TRUE(entry(2).IsRight);
+}
