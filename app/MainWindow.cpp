@@ -15,6 +15,7 @@
 #include "PaperDisplay.h"
 #include "ProgramFolders.h"
 #include "SystemParameters.h"
+#include "UserMemory.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -93,10 +94,12 @@ bool TFrmMain::FormCloseQuery() {
 }
 
 void TFrmMain::closeEvent(QCloseEvent* event) {
-    if (ApplicationEndRequested() || FormCloseQuery())
+    if (ApplicationEndRequested() || FormCloseQuery()) {
+        Memory->Save();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 void TFrmMain::runTileCommand(int tag) {

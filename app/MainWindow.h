@@ -13,6 +13,7 @@ class TAnswerToolbar;
 class TBrowserHost;
 class TExamRoom;
 class TQuestionMap;
+class TUserMemory;
 class TExternalContainer;
 class TTileBar;
 
@@ -82,6 +83,11 @@ public:
     TBrowserHost* WebBrowser1 = nullptr;
     TExamRoom* ExamRoom = nullptr;       // the mock exam's clock and rules
     TQuestionMap* QuestionMap = nullptr; // the cells of the shown paper's questions
+    std::unique_ptr<TUserMemory> Memory; // what is kept between runs
+
+    // The catalogue panel's width; while it is collapsed, the width it opens to.
+    int CatalogueWidth() const;
+    void SetCatalogueWidth(int width);
     std::unique_ptr<TExternalContainer> f;
 
     std::vector<std::unique_ptr<TTreeNodeInfo>> RootInfos;

@@ -11,6 +11,7 @@
 #include "PictureButton.h"
 #include "Pictures.h"
 #include "ProgramFolders.h"
+#include "UserMemory.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -117,7 +118,8 @@ void TFrmMain::ActShiTiKuExecute() {
     TreeViewLoadFromDB();
     buildTree();
     TreeView1->expandAll();
-    selectNodeAt(2);
+    if (!Memory->SelectRememberedNode(*TreeView1))
+        selectNodeAt(2);
     TreeView1Tag = 0;
     WebBrowser1->Navigate(QStringLiteral("about:blank"));
     CoolBar1->setVisible(true);
@@ -162,6 +164,7 @@ void TFrmMain::ActSCSTKSTExecute() {
     CoolBar1->ToolButton1->SetPicture(QStringLiteral("tb-showanswers"));
     PageMode = 1;
     BuildAndShowPaper(*WebBrowser1, node->text(0));
+    Memory->NodeShown(infoOf(node)->ID);
 }
 
 void TFrmMain::ActSCSTJQExecute() {

@@ -9,6 +9,7 @@
 #include "Pictures.h"
 #include "QuestionMap.h"
 #include "TileBar.h"
+#include "UserMemory.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -106,6 +107,7 @@ void TFrmMain::buildLayout() {
     paperRow->addWidget(QuestionMap);
     connect(ExamRoom, &TExamRoom::handedIn, QuestionMap, &TQuestionMap::ShowGrades);
     AddKeyboardCommands(*this);
+    Memory = std::make_unique<TUserMemory>(*this);
     splitter2_->addWidget(panel7);
     splitter2_->setStretchFactor(1, 1);
     splitter2_->setSizes({337, 1000});
@@ -129,6 +131,16 @@ void TFrmMain::buildToolbarCommands() {
     connect(CoolBar1->ToolButton7, &QToolButton::clicked, this, &TFrmMain::ToolButton7Click);
     connect(CoolBar1->ToolButton8, &QToolButton::clicked, this, &TFrmMain::ToolButton8Click);
     connect(CoolBar1->ToolButton9, &QToolButton::clicked, this, &TFrmMain::ToolButton9Click);
+}
+
+int TFrmMain::CatalogueWidth() const {
+    return BitBtn1Tag == 1 ? Panel6Tag : splitter2_->sizes().value(0);
+}
+
+void TFrmMain::SetCatalogueWidth(int width) {
+    const QList<int> sizes = splitter2_->sizes();
+    const int total = std::max(sizes.value(0) + sizes.value(1), width + 1);
+    splitter2_->setSizes({width, total - width});
 }
 
 void TFrmMain::BitBtn1Click() {

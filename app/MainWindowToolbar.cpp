@@ -12,6 +12,7 @@
 #include "PaperPrintStyle.h"
 #include "PictureButton.h"
 #include "QuestionMap.h"
+#include "UserMemory.h"
 
 bool TFrmMain::paperGuard() {
     if (PaperShown)
@@ -39,10 +40,12 @@ void TFrmMain::ToolButton1Click() {
 
 void TFrmMain::ToolButton2Click() {
     runPageFunction(QStringLiteral("changeFont(1)"));
+    Memory->ChangeTextStep(+1);
 }
 
 void TFrmMain::ToolButton3Click() {
     runPageFunction(QStringLiteral("changeFont(0)"));
+    Memory->ChangeTextStep(-1);
 }
 
 void TFrmMain::ToolButton5Click() {

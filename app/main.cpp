@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "Translations.h"
+#include "UserMemory.h"
 
 #include <QIcon>
 
@@ -28,6 +29,6 @@ int main(int argc, char** argv) {
         return 1;
     if (ApplicationEndRequested())
         return 0;
-    window.showMaximized();
+    window.Memory->ShowWindow();
     return app.exec();
 }

@@ -1,0 +1,110 @@
+#include "UserMemory.h"
+
+#include "BrowserHost.h"
+#include "MainWindow.h"
+#include "QuestionMap.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
+
+namespace {
+
+const QString Geometry = QStringLiteral("window/geometry");
+const QString Maximized = QStringLiteral("window/maximized");
+const QString CatalogueWidth = QStringLiteral("catalogue/width");
+const QString CatalogueCollapsed = QStringLiteral("catalogue/collapsed");
+const QString MapCollapsed = QStringLiteral("map/collapsed");
+const QString TextStepKey = QStringLiteral("paper/textStep");
+const QString LastNode = QStringLiteral("catalogue/lastNode");
+
+constexpr int DefaultStep = 3;
+
+int levelOf(const QTreeWidgetItem* node) {
+    int level = 0;
+    for (const QTreeWidgetItem* p = node->parent(); p; p = p->parent())
+        ++level;
+    return level;
+}
+
+} // namespace
+
+TUserMemory::TUserMemory(TFrmMain& window)
+    : window_(window) {
+    textStep_ = std::clamp(Settings().value(TextStepKey, DefaultStep).toInt(), 0, 6);
+    applyTextStep();
+}
+
+QSettings TUserMemory::Settings() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tikora"),
+                     QStringLiteral("Tikora"));
+}
+
+void TUserMemory::ShowWindow() {
+    const QSettings s = Settings();
+    window_.QuestionMap->SetCollapsed(s.value(MapCollapsed, false).toBool());
+    if (!s.contains(Geometry) || !window_.restoreGeometry(s.value(Geometry).toByteArray()) ||
+        s.value(Maximized, false).toBool())
+        window_.showMaximized();
+    else
+        window_.show();
+    // The splitter shares out its width once the window has its size.
+    QApplication::processEvents();
+    if (const int width = s.value(CatalogueWidth, 0).toInt(); width > 0)
+        window_.SetCatalogueWidth(width);
+    if (s.value(CatalogueCollapsed, false).toBool() && window_.BitBtn1Tag == 0)
+        window_.BitBtn1Click();
+}
+
+void TUserMemory::Save() {
+    QSettings s = Settings();
+    s.setValue(Geometry, window_.saveGeometry());
+    s.setValue(Maximized, window_.isMaximized());
+    s.setValue(CatalogueWidth, window_.CatalogueWidth());
+    s.setValue(CatalogueCollapsed, window_.BitBtn1Tag == 1);
+    s.setValue(MapCollapsed, window_.QuestionMap->Collapsed());
+}
+
+void TUserMemory::ChangeTextStep(int delta) {
+    textStep_ = std::clamp(textStep_ + delta, 0, 6);
+    Settings().setValue(TextStepKey, textStep_);
+    applyTextStep();
+}
+
+// Pages start at their own size; this script takes each new one to the step.
+void TUserMemory::applyTextStep() {
+    window_.WebBrowser1->AddPageScript(
+        QStringLiteral("tikora-text-step"),
+        QStringLiteral("(function () {"
+                       "  var steps = %1;"
+                       "  if (steps === 0 || typeof changeFont !== 'function') return;"
+                       "  for (var i = 0; i < Math.abs(steps); i++) changeFont(steps > 0 ? 1 : 0);"
+                       "})();")
+            .arg(textStep_ - DefaultStep));
+}
+
+void TUserMemory::NodeShown(int id) {
+    Settings().setValue(LastNode, id);
+}
+
+bool TUserMemory::SelectRememberedNode(QTreeWidget& tree) {
+    if (startDone_)
+        return false;
+    startDone_ = true;
+    bool ok = false;
+    const int id = Settings().value(LastNode).toInt(&ok);
+    if (!ok)
+        return false;
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+        const auto* info =
+            static_cast<const TTreeNodeInfo*>((*it)->data(0, Qt::UserRole).value<void*>());
+        if (info && info->ID == id && levelOf(*it) >= 2) {
+            tree.setCurrentItem(*it);
+            tree.scrollToItem(*it);
+            return true;
+        }
+    }
+    return false;
+}
