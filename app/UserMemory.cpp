@@ -2,6 +2,7 @@
 
 #include "BrowserHost.h"
 #include "MainWindow.h"
+#include "ProgramFolders.h"
 #include "QuestionMap.h"
 
 #include <QApplication>
@@ -38,8 +39,8 @@ TUserMemory::TUserMemory(TFrmMain& window)
 }
 
 QSettings TUserMemory::Settings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tikora"),
-                     QStringLiteral("Tikora"));
+    // In the user's data folder, beside the data file: the program writes nowhere else.
+    return QSettings(DataFolder() + QStringLiteral("tikora-user.ini"), QSettings::IniFormat);
 }
 
 void TUserMemory::ShowWindow() {

@@ -15,7 +15,7 @@ class TUserMemory final {
 public:
     explicit TUserMemory(TFrmMain& window);
 
-    // The settings file of the user (an INI file in the user's configuration folder).
+    // The settings file of the user: tikora-user.ini in the user's data folder.
     static QSettings Settings();
 
     // Lays the window out as it was left and shows it; the first run shows it maximised.

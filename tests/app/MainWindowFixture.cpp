@@ -3,15 +3,10 @@
 #include "BrowserHost.h"
 #include "DbQuery.h"
 #include "Global.h"
-#include "UserMemory.h"
-
-#include <QSettings>
 
 #include <QTreeWidget>
 
 void MainWindowTest::SetUp() {
-    // Every test starts as a first run: nothing remembered.
-    TUserMemory::Settings().clear();
     SetProgramFolder(folder.Path());
 }
 

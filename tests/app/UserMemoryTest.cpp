@@ -1,5 +1,5 @@
 // What the program remembers between runs: written by one run, read back by
-// the next, in a settings folder of the test's own.
+// the next, in the settings file of the test's own data folder.
 
 #include "UserMemory.h"
 #include "BrowserHost.h"
