@@ -2,16 +2,11 @@
 
 #include "DataError.h"
 #include "DbConnection.h"
+#include "StatementHandle.h"
 
 #include <sqlite3.h>
 
 namespace {
-
-// Finalises the prepared statement however the run ends.
-struct Statement {
-    sqlite3_stmt* handle = nullptr;
-    ~Statement() { sqlite3_finalize(handle); }
-};
 
 QVariant readColumn(sqlite3_stmt* stmt, int column) {
     switch (sqlite3_column_type(stmt, column)) {
@@ -80,11 +75,11 @@ void TDbQuery::OpenLines(const QStringList& lines) {
 }
 
 void TDbQuery::Bind(int index, const QVariant& value) {
-    bindings_.emplace_back(QStringLiteral("#%1").arg(index), value);
+    bindings_.push_back({index, QString(), value});
 }
 
 void TDbQuery::Bind(const QString& name, const QVariant& value) {
-    bindings_.emplace_back(name, value);
+    bindings_.push_back({0, name, value});
 }
 
 void TDbQuery::Open() {
@@ -104,37 +99,56 @@ void TDbQuery::First() {
     row_ = 0;
 }
 
+// Prepares the text's one statement. A second statement after it would be
+// dropped silently by the engine, so the text is refused instead.
+TStatementHandle TDbQuery::prepareOne(const QByteArray& sql) const {
+    sqlite3* db = connection_.Handle();
+    TStatementHandle stmt;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), stmt.Receive(), &tail) !=
+        SQLITE_OK)
+        throw DbError(connection_.LastError());
+    if (!stmt.Get())
+        throw DbError(QStringLiteral("语句为空。"));
+    // Whitespace, semicolons and comments after the statement prepare to nothing.
+    const char* end = sql.constData() + sql.size();
+    TStatementHandle rest;
+    if (sqlite3_prepare_v2(db, tail, int(end - tail), rest.Receive(), nullptr) != SQLITE_OK ||
+        rest.Get())
+        throw DbError(QStringLiteral("一次只能执行一条语句，第一条语句之后还有：%1")
+                          .arg(QString::fromUtf8(tail, int(end - tail)).trimmed()));
+    return stmt;
+}
+
 void TDbQuery::run(bool wantRows) {
     Close();
     sqlite3* db = connection_.Handle();
     const QByteArray sql = Text().toUtf8();
-    Statement stmt;
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt.handle, &tail) != SQLITE_OK)
-        throw DbError(connection_.LastError());
-    if (!stmt.handle)
-        throw DbError(QStringLiteral("语句为空。"));
-    for (const auto& [name, value] : bindings_) {
+    TStatementHandle stmt = prepareOne(sql);
+    for (const Binding& binding : bindings_) {
         const int index =
-            name.startsWith(QLatin1Char('#'))
-                ? name.mid(1).toInt()
-                : sqlite3_bind_parameter_index(stmt.handle, name.toUtf8().constData());
-        if (index <= 0 || bindValue(stmt.handle, index, value) != SQLITE_OK)
-            throw DbError(QStringLiteral("无法绑定参数 %1。").arg(name));
+            binding.name.isEmpty()
+                ? binding.index
+                : sqlite3_bind_parameter_index(stmt.Get(), binding.name.toUtf8().constData());
+        if (index <= 0 || index > sqlite3_bind_parameter_count(stmt.Get()) ||
+            bindValue(stmt.Get(), index, binding.value) != SQLITE_OK)
+            throw DbError(
+                QStringLiteral("无法绑定参数 %1。")
+                    .arg(binding.name.isEmpty() ? QString::number(binding.index) : binding.name));
     }
-    const int columnCount = sqlite3_column_count(stmt.handle);
+    const int columnCount = sqlite3_column_count(stmt.Get());
     if (wantRows)
         for (int c = 0; c < columnCount; ++c) {
-            names_ << QString::fromUtf8(sqlite3_column_name(stmt.handle, c));
+            names_ << QString::fromUtf8(sqlite3_column_name(stmt.Get(), c));
             columns_.insert(names_.last(), c);
         }
     int rc;
-    while ((rc = sqlite3_step(stmt.handle)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(stmt.Get())) == SQLITE_ROW) {
         if (!wantRows)
             continue;
         std::vector<QVariant> row(columnCount);
         for (int c = 0; c < columnCount; ++c)
-            row[c] = readColumn(stmt.handle, c);
+            row[c] = readColumn(stmt.Get(), c);
         rows_.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {

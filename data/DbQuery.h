@@ -7,6 +7,7 @@
 #include <vector>
 
 class TDbConnection;
+class TStatementHandle;
 
 // A reusable query object: its statement text is a list of lines that the
 // engine receives joined by line breaks. Opening a query runs it and keeps all
@@ -27,6 +28,7 @@ public:
     QString Text() const { return lines_.join(QLatin1Char('\n')); }
 
     // Binds a value to a parameter: index from 1, or a name such as ":key".
+    // The text must hold one statement; a second one raises DbError.
     void Bind(int index, const QVariant& value);
     void Bind(const QString& name, const QVariant& value);
 
@@ -51,11 +53,19 @@ public:
 
 private:
     const QVariant& field(const QString& name) const;
+    TStatementHandle prepareOne(const QByteArray& sql) const;
     void run(bool wantRows);
+
+    // A value for a parameter position (from 1) or, when name is set, a ":name".
+    struct Binding {
+        int index = 0;
+        QString name;
+        QVariant value;
+    };
 
     TDbConnection& connection_;
     QStringList lines_;
-    std::vector<std::pair<QString, QVariant>> bindings_; // name, or "#index"
+    std::vector<Binding> bindings_;
     QHash<QString, int> columns_;
     QStringList names_;
     std::vector<std::vector<QVariant>> rows_;

@@ -3,10 +3,14 @@
 #include "DataError.h"
 #include "DataFileOpening.h"
 #include "DataModule.h"
+#include "StatementHandle.h"
 #include "StatementText.h"
 #include "TestBank.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <type_traits>
 
 namespace {
 
@@ -112,4 +116,89 @@ TEST_F(Query, EngineErrorsCarryTheEnginesMessage) {
     q.AddLine(QStringLiteral("VALUES(2,1,3,1,0.333,'2011-08-17 14:05:03')"));
     q.ExecSQL();
     EXPECT_GT(q.LastInsertId(), 0);
+}
+
+// A copy of a statement handle would finalise the statement twice.
+static_assert(!std::is_copy_constructible_v<TStatementHandle> &&
+              !std::is_copy_assignable_v<TStatementHandle>);
+static_assert(std::is_nothrow_move_constructible_v<TStatementHandle> &&
+              std::is_nothrow_move_assignable_v<TStatementHandle>);
+
+TEST_F(Query, MovedStatementHandleLeavesItsSourceEmpty) {
+    TStatementHandle first;
+    ASSERT_EQ(sqlite3_prepare_v2(module.ADOConnection1.Handle(), "SELECT 1", -1, first.Receive(),
+                                 nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* const statement = first.Get();
+    ASSERT_NE(statement, nullptr);
+    TStatementHandle second(std::move(first));
+    EXPECT_EQ(second.Get(), statement);
+    EXPECT_EQ(first.Get(), nullptr); // NOLINT(bugprone-use-after-move): the moved-from state
+    TStatementHandle third;
+    third = std::move(second);
+    EXPECT_EQ(third.Get(), statement);
+    EXPECT_EQ(second.Get(), nullptr); // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(sqlite3_step(third.Get()), SQLITE_ROW);
+}
+
+// The engine would run only the first statement of a text and drop the rest.
+TEST_F(Query, TextWithASecondStatementIsRefused) {
+    TDbQuery& q = module.ADOQuery2;
+    const struct {
+        const char* text;
+        bool accepted;
+    } cases[] = {
+        {"SELECT 1", true},
+        {"SELECT 1;", true},
+        {"SELECT 1;  \n -- a closing comment\n", true},
+        {"SELECT 1; /* a comment */ ;", true},
+        {"SELECT 1; DELETE FROM 小题", false},
+        {"UPDATE 系统参数 SET 参数值='x' WHERE 0; DELETE FROM 小题", false},
+    };
+    for (const auto& c : cases) {
+        q.SetLines({QString::fromUtf8(c.text)});
+        if (c.accepted) {
+            EXPECT_NO_THROW(q.ExecSQL()) << c.text;
+            continue;
+        }
+        try {
+            q.ExecSQL();
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const DbError& e) {
+            EXPECT_TRUE(
+                QString::fromUtf8(e.what()).contains(QStringLiteral("一次只能执行一条语句")))
+                << e.what();
+        }
+    }
+    run(q, {QStringLiteral("SELECT COUNT(*) AS n FROM 小题")});
+    EXPECT_GT(q.FieldAsInteger(QStringLiteral("n")), 0); // the DELETEs never ran
+}
+
+// Positions are numbers checked against the statement; names are looked up in it.
+TEST_F(Query, BindingToAMissingParameterIsRefused) {
+    TDbQuery& q = module.ADOQuery2;
+    const struct {
+        int index;
+        const char* name;
+        const char* shown;
+    } cases[] = {{0, nullptr, "0"}, {3, nullptr, "3"}, {-1, nullptr, "-1"}, {0, ":nope", ":nope"}};
+    for (const auto& c : cases) {
+        q.SetLines({QStringLiteral("SELECT ? + :b AS n")});
+        if (c.name)
+            q.Bind(QString::fromUtf8(c.name), 1);
+        else
+            q.Bind(c.index, 1);
+        try {
+            q.Open();
+            ADD_FAILURE() << "bound: " << c.shown;
+        } catch (const DbError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QStringLiteral("无法绑定参数 %1。").arg(QString::fromUtf8(c.shown)));
+        }
+    }
+    q.SetLines({QStringLiteral("SELECT ? + :b AS n")});
+    q.Bind(1, 40);
+    q.Bind(2, 2); // ":b" is position 2
+    q.Open();
+    EXPECT_EQ(q.FieldAsInteger(QStringLiteral("n")), 42);
 }
