@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "TikoraError.h"
 
 // A browser operation that failed: a page that did not load, a script statement
 // the page could not run, a failed print.
-class BrowserError final : public std::runtime_error {
+class BrowserError final : public TikoraError {
 public:
-    explicit BrowserError(const QString& message)
-        : std::runtime_error(message.toStdString()) {}
+    using TikoraError::TikoraError;
 };

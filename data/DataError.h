@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "TikoraError.h"
 
 // An error of the data file or the database engine; its text is shown to the user.
-class DbError final : public std::runtime_error {
+class DbError final : public TikoraError {
 public:
-    explicit DbError(const QString& message)
-        : std::runtime_error(message.toStdString()) {}
+    using TikoraError::TikoraError;
 };

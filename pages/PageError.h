@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "TikoraError.h"
 
 // A page or stylesheet that could not be built or written; its text is shown to the user.
-class PageError final : public std::runtime_error {
+class PageError final : public TikoraError {
 public:
-    explicit PageError(const QString& message)
-        : std::runtime_error(message.toStdString()) {}
+    using TikoraError::TikoraError;
 };
