@@ -197,9 +197,9 @@ TQuestionMap::TQuestionMap(TBrowserHost& browser, QWidget* parent)
             ToggleFlag(i.row());
     });
     summary_->setWordWrap(true);
-    auto* legend = new QLabel(QStringLiteral("<span style='background:#8fbbe8'>　</span>已答 "
-                                             "<span style='background:#9ed89e'>　</span>答对 "
-                                             "<span style='background:#f29a9a'>　</span>答错 "
+    auto* legend = new QLabel(QStringLiteral("<span style='background-color:#8fbbe8'>　</span>已答 "
+                                             "<span style='background-color:#9ed89e'>　</span>答对 "
+                                             "<span style='background-color:#f29a9a'>　</span>答错 "
                                              "<span style='color:#e07000'>◥</span>标记"),
                               body_);
     auto* column = new QVBoxLayout(body_);
