@@ -130,8 +130,8 @@ struct KeyCase {
     const char* name;
     int start; // the question made current first
     std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
-    QStringList ticked; // option ids ticked afterwards
-    int current;        // the current question afterwards
+    std::vector<const char*> ticked; // option ids ticked afterwards
+    int current;                     // the current question afterwards
 };
 
 class PaperKeys : public QuestionMapTest, public ::testing::WithParamInterface<KeyCase> {};
@@ -148,7 +148,10 @@ TEST_P(PaperKeys, ActOnTheRightQuestion) {
                               QStringLiteral("4/0"), QStringLiteral("4/1")})
         if (checked(id))
             ticked << id;
-    EXPECT_EQ(ticked, c.ticked);
+    QStringList expected;
+    for (const char* id : c.ticked)
+        expected << QString::fromLatin1(id);
+    EXPECT_EQ(ticked, expected);
     EXPECT_EQ(current(), c.current);
 }
 

@@ -47,7 +47,8 @@ TEST_F(DataFolderSetup, APortableCopyKeepsItsFilesBesideTheExecutable) {
     EXPECT_EQ(DataFolder(), exe + QLatin1Char('/'));
     EXPECT_EQ(QuestionPagePath(), exe + QStringLiteral("/css/Question.html"));
     EXPECT_FALSE(QFileInfo::exists(user));
-    EXPECT_EQ(QDir(exe).entryList(QDir::Files | QDir::Hidden), QStringList{"TIKO.db"});
+    EXPECT_EQ(QDir(exe).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("TIKO.db")});
 }
 
 TEST_F(DataFolderSetup, TheFirstStartOfAnInstalledProgramFillsTheUserFolder) {
@@ -61,8 +62,9 @@ TEST_F(DataFolderSetup, TheFirstStartOfAnInstalledProgramFillsTheUserFolder) {
     EXPECT_EQ(DataFolder(), user + QLatin1Char('/'));
     EXPECT_EQ(DataFilePath(), user + QStringLiteral("/TIKO.db"));
     EXPECT_EQ(StyleSheetPath(), user + QStringLiteral("/css/Main.css"));
-    for (const QString name :
-         {"TIKO.db", "tikora.ini", "css/Main.css", "css/文章/大纲.html", "images/dot.gif"}) {
+    for (const QString& name :
+         {QStringLiteral("TIKO.db"), QStringLiteral("tikora.ini"), QStringLiteral("css/Main.css"),
+          QStringLiteral("css/文章/大纲.html"), QStringLiteral("images/dot.gif")}) {
         EXPECT_EQ(ReadAll(user + QLatin1Char('/') + name),
                   ReadAll(shipped + QLatin1Char('/') + name))
             << name.toStdString();

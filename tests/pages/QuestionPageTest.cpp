@@ -444,15 +444,15 @@ TEST_F(QuestionPageTest, EachModeOrdersTheRowsItsWay) {
     // The numbers are bound, not spelled into the statement; only the order shows.
     const struct {
         int mode;
-        QStringList order;
+        const char* order;
     } cases[] = {
-        {1, {"1@1", "2@2", "3@3", "4@4"}},
+        {1, "1@1 2@2 3@3 4@4"},
         // The mock exam sorts the types by pinyin: 单选题, 多选题, 填空题, 主观题.
-        {2, {"2@1", "1@2", "4@3", "3@4"}},
-        {3, {"1@1", "2@2", "3@3", "4@4"}},
-        {4, {"1@1", "2@2", "3@3", "4@4"}},
-        {5, {"1@1", "2@2", "3@3", "4@4"}},
-        {0, {"1@1", "2@2", "3@3", "4@4"}},
+        {2, "2@1 1@2 4@3 3@4"},
+        {3, "1@1 2@2 3@3 4@4"},
+        {4, "1@1 2@2 3@3 4@4"},
+        {5, "1@1 2@2 3@3 4@4"},
+        {0, "1@1 2@2 3@3 4@4"},
     };
     for (const auto& c : cases) {
         build(c.mode, {4, 1, 3, 2});
@@ -460,7 +460,8 @@ TEST_F(QuestionPageTest, EachModeOrdersTheRowsItsWay) {
         for (const QString& item : outline())
             if (!item.startsWith(QStringLiteral("说明:")))
                 questions << item;
-        EXPECT_EQ(questions, c.order) << "PageMode " << c.mode;
+        EXPECT_EQ(questions, QString::fromLatin1(c.order).split(QLatin1Char(' ')))
+            << "PageMode " << c.mode;
     }
 }
 
