@@ -6,6 +6,7 @@
 #include "DataFileOpening.h"
 #include "DataModule.h"
 #include "DeploymentSettings.h"
+#include "DialogLook.h"
 #include "ExamRoom.h"
 #include "ExternalContainer.h"
 #include "Global.h"
@@ -24,11 +25,7 @@
 TFrmMain::TFrmMain(QWidget* parent)
     : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Tikora"));
-    QFont base = font();
-    base.setFamilies(
-        {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Sans CJK SC")});
-    base.setPixelSize(14);
-    setFont(base);
+    setFont(DialogFont(font()));
 }
 
 TFrmMain::~TFrmMain() = default;

@@ -1,5 +1,6 @@
 #include "DataFileCopyForm.h"
 
+#include "DialogLook.h"
 #include <QDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -12,17 +13,8 @@
 
 namespace {
 
-QFont dialogFont() {
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Sans CJK SC")});
-    font.setPixelSize(14);
-    return font;
-}
-
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
+    QPushButton* b = AddButton(parent, name, caption, QRect());
     b->setFixedSize(81, 27);
     return b;
 }
@@ -70,7 +62,7 @@ DataFileCopyForm BuildDataFileCopyForm(QDialog* dialog, const QString& caption,
     // No title-bar buttons: the dialog is left through "确定", "取消" or Esc.
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog->setWindowTitle(caption);
-    dialog->setFont(dialogFont());
+    dialog->setFont(DialogFont());
 
     DataFileCopyForm form;
     buildGroup(form, dialog, editLabel, note);

@@ -21,8 +21,7 @@
 namespace {
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int width) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
+    QPushButton* b = AddButton(parent, name, caption, QRect());
     b->setFixedWidth(width);
     b->setMinimumHeight(25);
     return b;

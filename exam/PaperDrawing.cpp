@@ -36,7 +36,9 @@ void append(std::vector<int>& to, const std::vector<int>& numbers) {
 }
 
 PaperDraw refused(const char16_t* text, const char16_t* caption, MsgIcon icon) {
-    return {{}, DrawRefusal{QString::fromUtf16(text), QString::fromUtf16(caption), icon}};
+    return {{},
+            MessageRequest{QString::fromUtf16(text), QString::fromUtf16(caption), icon,
+                           MsgButtons::Ok}};
 }
 
 bool everyQuantityZero(const std::vector<TypeQuantity>& quantities) {

@@ -33,18 +33,12 @@ struct MockExamSettings {
     std::vector<TypeQuantity> quantities; // one per quantity field, in order
 };
 
-// Why no paper was drawn, as the message box that tells the user.
-struct DrawRefusal {
-    QString text;
-    QString caption;
-    MsgIcon icon = MsgIcon::Question;
-};
-
 // Either the drawn question numbers (grouped by type in the order of the
-// quantity fields) or the reason there are none.
+// quantity fields) or the reason there are none, as the message box that
+// tells the user.
 struct PaperDraw {
     std::vector<int> numbers;
-    std::optional<DrawRefusal> refusal;
+    std::optional<MessageRequest> refusal;
 };
 
 // A generator seeded from the clock, so that two draws normally differ.

@@ -21,7 +21,9 @@ std::vector<int> questionNumbers(TDbQuery& query, const QString& statement) {
 }
 
 FilterOutcome refused(const char16_t* text, const char16_t* caption, MsgIcon icon) {
-    return {{}, FilterRefusal{QString::fromUtf16(text), QString::fromUtf16(caption), icon}};
+    return {{},
+            MessageRequest{QString::fromUtf16(text), QString::fromUtf16(caption), icon,
+                           MsgButtons::Ok}};
 }
 
 FilterOutcome nothingInScope() {

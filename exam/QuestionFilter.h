@@ -21,17 +21,11 @@ struct FilterSettings {
     QStringList types; // the ticked types, in the order offered
 };
 
-// Why the paper was not narrowed, as the message box that tells the user.
-struct FilterRefusal {
-    QString text;
-    QString caption;
-    MsgIcon icon = MsgIcon::Question;
-};
-
-// Either the numbers of the narrowed paper or the reason there are none.
+// Either the numbers of the narrowed paper or the reason there are none, as
+// the message box that tells the user.
 struct FilterOutcome {
     std::vector<int> numbers;
-    std::optional<FilterRefusal> refusal;
+    std::optional<MessageRequest> refusal;
 };
 
 // The question types of 类型说明, in table order: the types the filter offers.

@@ -19,9 +19,8 @@ namespace {
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption,
                     QStyle::StandardPixmap icon, const QRect& place) {
-    auto* b = new QPushButton(parent->style()->standardIcon(icon), caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(place);
+    QPushButton* b = AddButton(parent, name, caption, place);
+    b->setIcon(parent->style()->standardIcon(icon));
     return b;
 }
 

@@ -1,6 +1,7 @@
 #include "ShowTestResult.h"
 
 #include "BrowserHost.h"
+#include "DialogLook.h"
 #include "Global.h"
 #include "Grading.h"
 #include "MessageBox.h"
@@ -17,11 +18,7 @@ TFrmShowTestResult::TFrmShowTestResult(QWidget* mainWindow, const TReportOptions
     , options_(options) {
     setWindowTitle(QStringLiteral("测试结果"));
     setFixedSize(688, 406);
-    QFont base = font();
-    base.setFamilies(
-        {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Sans CJK SC")});
-    base.setPixelSize(14);
-    setFont(base);
+    setFont(DialogFont(font()));
 
     auto* place = new QWidget(this);
     place->setGeometry(8, 8, 670, 337);

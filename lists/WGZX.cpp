@@ -1,6 +1,7 @@
 #include "WGZX.h"
 
 #include "DataModule.h"
+#include "DialogLook.h"
 #include "Global.h"
 #include "ReviewCells.h"
 #include "ReviewColumns.h"
@@ -15,21 +16,6 @@
 namespace {
 
 // The dialog's font: 14-pixel 宋体, or the CJK face that stands in for it.
-QFont dialogFont() {
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Sans CJK SC")});
-    font.setPixelSize(14);
-    return font;
-}
-
-QPushButton* button(QWidget* panel, const char* name, const QString& caption, const QRect& place) {
-    auto* b = new QPushButton(caption, panel);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(place);
-    return b;
-}
-
 QTableWidget* grid(QWidget* parent) {
     auto* g = new QTableWidget(parent);
     g->setObjectName(QStringLiteral("StringGrid1"));
@@ -61,7 +47,7 @@ TFrmWGZX::TFrmWGZX(QWidget* parent)
 
 void TFrmWGZX::buildForm() {
     setWindowTitle(QStringLiteral("温故知新"));
-    setFont(dialogFont());
+    setFont(DialogFont());
     resize(594, 506);
 
     StringGrid1 = grid(this);
@@ -69,9 +55,9 @@ void TFrmWGZX::buildForm() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setFixedHeight(41);
-    BitBtn1 = button(Panel1, "BitBtn1", QStringLiteral("显示全部测试"), {16, 8, 97, 25});
-    BitBtn2 = button(Panel1, "BitBtn2", QStringLiteral("生成试卷"), {119, 8, 97, 25});
-    BitBtn3 = button(Panel1, "BitBtn3", QStringLiteral("退出"), {248, 8, 75, 25});
+    BitBtn1 = AddButton(Panel1, "BitBtn1", QStringLiteral("显示全部测试"), {16, 8, 97, 25});
+    BitBtn2 = AddButton(Panel1, "BitBtn2", QStringLiteral("生成试卷"), {119, 8, 97, 25});
+    BitBtn3 = AddButton(Panel1, "BitBtn3", QStringLiteral("退出"), {248, 8, 75, 25});
     connect(BitBtn1, &QPushButton::clicked, this, &TFrmWGZX::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFrmWGZX::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);

@@ -2,6 +2,7 @@
 
 #include "Beep.h"
 #include "DataModule.h"
+#include "DialogLook.h"
 #include "MessageBox.h"
 #include "ModalRunner.h"
 #include "ScoreArrows.h"
@@ -20,21 +21,6 @@ namespace {
 
 const QString DefaultScore = QStringLiteral("1.0");
 
-QFont dialogFont(QFont base) {
-    // 宋体 where it is installed; the CJK font of the system elsewhere.
-    base.setFamilies(
-        {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Sans CJK SC")});
-    base.setPixelSize(14);
-    return base;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect place) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(place);
-    return b;
-}
-
 // The top left corner of row `row`: three rows to a line, 200 pixels apart,
 // lines 30 pixels apart from 18 down. Rows below the page's edge are cut off.
 QPoint rowPlace(int row) {
@@ -52,7 +38,7 @@ TFrmJMSZ::TFrmJMSZ(QWidget* parent, TBrowserHost* mainBrowser)
 
 void TFrmJMSZ::buildForm() {
     setWindowTitle(QStringLiteral("用户设置"));
-    setFont(dialogFont(font()));
+    setFont(DialogFont(font()));
     setFixedSize(628, 362);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -68,11 +54,11 @@ void TFrmJMSZ::buildForm() {
     PageControl1->addTab(TabSheet2, QStringLiteral("界面设置"));
     PageControl1->setCurrentIndex(0);
 
-    BitBtn3 = button(TabSheet2, "BitBtn3", QStringLiteral("答题界面设置"), {200, 104, 145, 25});
-    BitBtn1 = button(this, "BitBtn1", QStringLiteral("确定"), {414, 311, 97, 25});
+    BitBtn3 = AddButton(TabSheet2, "BitBtn3", QStringLiteral("答题界面设置"), {200, 104, 145, 25});
+    BitBtn1 = AddButton(this, "BitBtn1", QStringLiteral("确定"), {414, 311, 97, 25});
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     BitBtn1->setDefault(true);
-    BitBtn2 = button(this, "BitBtn2", QStringLiteral("取消"), {517, 311, 97, 25});
+    BitBtn2 = AddButton(this, "BitBtn2", QStringLiteral("取消"), {517, 311, 97, 25});
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     connect(BitBtn1, &QPushButton::clicked, this, &TFrmJMSZ::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);

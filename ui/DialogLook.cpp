@@ -1,14 +1,23 @@
 #include "DialogLook.h"
 
 #include <QDialog>
+#include <QPushButton>
 #include <QTabWidget>
 
-QFont DialogFont() {
-    QFont font;
-    font.setFamilies(
+QFont DialogFont(QFont base) {
+    base.setFamilies(
         {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Sans CJK SC")});
-    font.setPixelSize(14);
-    return font;
+    base.setPixelSize(14);
+    return base;
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption,
+                       const QRect& place) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    if (!place.isNull())
+        b->setGeometry(place);
+    return b;
 }
 
 void MakeFixedDialog(QDialog& dialog, const QString& title, int width, int height) {
