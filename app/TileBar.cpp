@@ -33,7 +33,7 @@ TTileBar::TTileBar(QWidget* parent)
         shown_.push_back(Normal);
         x += tile->width() - 1;
     }
-    show(tiles_[0], Selected);
+    showPicture(tiles_[0], Selected);
 }
 
 void TTileBar::resizeEvent(QResizeEvent* event) {
@@ -45,7 +45,7 @@ int TTileBar::PictureOf(int index) const {
     return shown_[size_t(index)];
 }
 
-void TTileBar::show(TTileImage* tile, Picture picture) {
+void TTileBar::showPicture(TTileImage* tile, Picture picture) {
     shown_[size_t(tile->Tag)] = picture;
     tile->setPixmap(pictures_[picture][tile->Tag]);
     tile->repaint();
@@ -54,21 +54,21 @@ void TTileBar::show(TTileImage* tile, Picture picture) {
 void TTileBar::ActMouseMoveExecute(TTileImage* sender) {
     if (TileHot || TileClicked)
         return;
-    show(sender, Hover);
+    showPicture(sender, Hover);
     TileHot = true;
 }
 
 void TTileBar::ActMouseLeaveExecute(TTileImage* sender) {
     if (TileHot && !TileClicked)
-        show(sender, sender->Tag == SelectedTile ? Selected : Normal);
+        showPicture(sender, sender->Tag == SelectedTile ? Selected : Normal);
     TileHot = false;
     TileClicked = false;
 }
 
 void TTileBar::ActClickExecute(TTileImage* sender) {
     if (sender->Tag != SelectedTile) {
-        show(tiles_[size_t(SelectedTile)], Normal);
-        show(sender, Selected);
+        showPicture(tiles_[size_t(SelectedTile)], Normal);
+        showPicture(sender, Selected);
         SelectedTile = sender->Tag;
         TileClicked = true;
     }

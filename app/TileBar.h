@@ -40,7 +40,7 @@ protected:
 
 private:
     enum Picture { Normal, Hover, Selected };
-    void show(TTileImage* tile, Picture picture);
+    void showPicture(TTileImage* tile, Picture picture);
 
     QLabel* image3_; // the bar's background, stretched
     std::vector<TTileImage*> tiles_;

@@ -25,8 +25,6 @@ public:
     TExternalContainer(TBrowserHost* hostedBrowser, const QString& cssFolder,
                        QObject* parent = nullptr);
 
-    TMyExternal& External() const { return *fExternalObj; }
-
 private:
     // Shared with the host's bridge handler, which keeps it for as long as it
     // may still be called.

@@ -128,7 +128,6 @@ void TDbConnection::openSqlite(const QString& path, int flags) {
         throw DbError(QStringLiteral("无法打开数据库：%1").arg(message));
     }
     db_ = db;
-    fileName_ = path;
     sqlite3_extended_result_codes(db_, 1);
     try {
         PinyinCollation::Register(db_);
@@ -147,7 +146,6 @@ void TDbConnection::Close() {
     if (db_)
         sqlite3_close_v2(db_);
     db_ = nullptr;
-    fileName_.clear();
 }
 
 sqlite3* TDbConnection::Handle() const {

@@ -27,7 +27,6 @@ public:
     void OpenImage(const QString& path, bool create, const QByteArray& block = {});
     void Close();
     bool Connected() const { return db_ != nullptr; }
-    QString FileName() const { return fileName_; }
 
     // Marks the open image as made for `password`; Open refuses any other password.
     void StampPassword(const QString& password);
@@ -42,5 +41,4 @@ private:
     bool imageMadeFor(const QString& password);
 
     sqlite3* db_ = nullptr;
-    QString fileName_;
 };

@@ -48,7 +48,6 @@ public:
     QString FieldAsString(const QString& name) const;
     int FieldAsInteger(const QString& name) const;
     double FieldAsFloat(const QString& name) const;
-    bool HasField(const QString& name) const { return columns_.contains(name); }
     QStringList FieldNames() const { return names_; }
 
 private:

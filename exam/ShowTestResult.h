@@ -34,8 +34,6 @@ public:
     // the user the outcome.
     void QuerySave();
 
-    const TTestTotals& Totals() const { return totals_; }
-
     TBrowserHost* WebBrowser1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
 

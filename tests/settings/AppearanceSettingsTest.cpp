@@ -15,8 +15,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QWebEngineView>
+#include <algorithm>
 
 namespace {
 
@@ -48,14 +50,21 @@ protected:
     QByteArray mainCss() { return ReadAll(folder->File(QStringLiteral("css/Main.css"))); }
 };
 
-QStringList sortedFonts() {
-    QStringList names;
-    for (const QString& family : QFontDatabase::families())
+// The font box offers every public font of the machine once, sorted by name
+// whatever the case, and nothing else.
+void expectFontListing(const QStringList& items) {
+    EXPECT_TRUE(std::is_sorted(items.begin(), items.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    })) << items.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(QSet<QString>(items.begin(), items.end()).size(), items.size()) << "a font twice";
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& item : items)
+        EXPECT_TRUE(installed.contains(item) && !QFontDatabase::isPrivateFamily(item))
+            << item.toStdString();
+    for (const QString& family : installed)
         if (!QFontDatabase::isPrivateFamily(family))
-            names << family;
-    names.removeDuplicates();
-    names.sort(Qt::CaseInsensitive);
-    return names;
+            EXPECT_TRUE(items.contains(family)) << family.toStdString();
+    EXPECT_TRUE(items.contains(QStringLiteral("Noto Sans CJK SC"))); // the font the package brings
 }
 
 } // namespace
@@ -109,7 +118,7 @@ TEST_F(AppearanceTest, OpensWithTheControlsOfTheCurrentValues) {
     QStringList items;
     for (int i = 0; i < d.ComboBox1->count(); ++i)
         items << d.ComboBox1->itemText(i);
-    EXPECT_EQ(items, sortedFonts());
+    expectFontListing(items);
     // 宋体 where it is installed, no selection elsewhere.
     EXPECT_EQ(d.ComboBox1->currentIndex(), items.indexOf(QStringLiteral("宋体")));
 
