@@ -39,36 +39,36 @@ public:
     bool FormCreate();
 
     // Catalogues.
-    void ActShiTiKuExecute();
-    void ActShiTiJiQiaoExecute();
-    void TreeViewLoadFromDB();
-    void TreeViewLoadFromDB_JQ();
-    void CreateTree(QTreeWidgetItem* PreTreeNode);
-    void TreeView1Click();
-    void ActSCSTKSTExecute();
-    void ActSCSTJQExecute();
-    void BitBtn1Click();
+    void ActShiTiKuExecute();     // shows the question-bank catalogue and the first node's paper
+    void ActShiTiJiQiaoExecute(); // shows the tips catalogue and its first tip
+    void TreeViewLoadFromDB();    // reads the question-bank nodes (题目类别)
+    void TreeViewLoadFromDB_JQ(); // reads the tip nodes (试题技巧)
+    void CreateTree(QTreeWidgetItem* PreTreeNode); // adds the children of a node
+    void TreeView1Click();    // a node was chosen: its paper or its tip, if the exam may be left
+    void ActSCSTKSTExecute(); // builds and shows the paper of the chosen bank node
+    void ActSCSTJQExecute();  // shows the chosen tip
+    void BitBtn1Click();      // collapses or restores the catalogue panel
 
     // Dialogs of the tiles.
-    void ActMLKCExecute();
-    void ActSTCZExecute();
-    void ActSCJSTExecute();
-    void ActWGZXExecute();
-    void ActYHSZExecute();
-    void ActUISetExecute();
-    void ActShuJuBeiFenExecute();
-    void ActShuJuHuanYuanExecute();
+    void ActMLKCExecute();          // mock exam: draws a paper, shows it and starts the clock
+    void ActSTCZExecute();          // question search
+    void ActSCJSTExecute();         // favourite questions
+    void ActWGZXExecute();          // review of stored tests
+    void ActYHSZExecute();          // score settings
+    void ActUISetExecute();         // appearance settings, then the shown paper reloaded
+    void ActShuJuBeiFenExecute();   // backup of the data file
+    void ActShuJuHuanYuanExecute(); // restore of the data file, then reopened
 
     // Answer-sheet commands.
-    void ToolButton1Click();
-    void ToolButton2Click();
-    void ToolButton3Click();
-    void ToolButton5Click();
-    void ToolButton7Click();
-    void ToolButton8Click();
-    void ToolButton6Click();
-    void ToolButton4Click();
-    void ToolButton9Click();
+    void ToolButton1Click(); // shows or hides every answer of the paper
+    void ToolButton2Click(); // larger page font
+    void ToolButton3Click(); // smaller page font
+    void ToolButton5Click(); // 重新答题: clears the given answers after a question
+    void ToolButton7Click(); // print preview of the paper
+    void ToolButton8Click(); // grades the paper (hands in a running exam)
+    void ToolButton6Click(); // narrows the shown paper by type
+    void ToolButton4Click(); // appearance settings, as the tile
+    void ToolButton9Click(); // the paper alone (tiles and catalogue hidden), or back
 
     TTileBar* TileBar() const { return tileBar_; }
     QTreeWidget* TreeView1 = nullptr;
