@@ -4,7 +4,7 @@
 #include "BrowserError.h"
 #include "BrowserHost.h"
 #include "BrowserTestSupport.h"
-#include "ModalRunner.h"
+#include "ModalStandIn.h"
 #include "TestBank.h"
 
 #include <QApplication>
@@ -17,20 +17,6 @@
 #include <QWebEngineView>
 #include <QWidget>
 #include <gtest/gtest.h>
-
-namespace {
-
-// Replaces the modal runner while it lives.
-struct ModalStandIn {
-    explicit ModalStandIn(std::function<int(QDialog&)> dialog) {
-        ModalHandlers handlers;
-        handlers.dialog = std::move(dialog);
-        SetModalHandlers(handlers);
-    }
-    ~ModalStandIn() { SetModalHandlers({}); }
-};
-
-} // namespace
 
 TEST(PrintPreview, PaintsTheShownPageThroughTheModalRunner) {
     QTemporaryDir dir;

@@ -5,7 +5,7 @@
 #include "BrowserHost.h"
 #include "FilterTest.h"
 #include "Global.h"
-#include "ModalRunner.h"
+#include "ModalStandIn.h"
 #include "QuestionPage.h"
 #include "STGL.h"
 #include "ScriptedUi.h"
@@ -30,7 +30,6 @@ protected:
     void SetUp() override {
         FilterTest::SetUp();
         mainWindow.setGeometry(100, 60, 1100, 760);
-        SetModalHandlers({[this](QDialog& d) { return filterDialog(d); }, {}, {}});
     }
 
     // Stands in for the user at the filter dialog.
@@ -48,7 +47,7 @@ protected:
 
     // Builds the paper of these questions as a catalogue node does and shows it.
     void show(const std::vector<int>& numbers) {
-        setPaper(numbers);
+        SetPaper(numbers);
         BuildQuestionPage(QStringLiteral("第1章"));
         host->Navigate(folder->File(QStringLiteral("css/Question.html")));
     }
@@ -87,6 +86,7 @@ protected:
     TBrowserHost* host = new TBrowserHost(&place); // freed with its place
     std::function<void(TFrmSTGL&)> user;
     int dialogs = 0;
+    const ModalStandIn standIn{[this](QDialog& d) { return filterDialog(d); }};
 };
 
 void expectQuestionAsked(const MessageRequest& shown) {
@@ -134,7 +134,7 @@ TEST_F(FilterCommand, KeepsThreeOfTwentyOnANewPageWithoutTicks) {
 
         ASSERT_EQ(ui->Shown().size(), 1);
         expectQuestionAsked(ui->Shown()[0]);
-        EXPECT_EQ(Sorted(paper()), (std::vector<int>{2, 9, 17}));
+        EXPECT_EQ(Sorted(PaperNumbers()), (std::vector<int>{2, 9, 17}));
         EXPECT_EQ(host->Location(), folder->File(QStringLiteral("css/Question.html")));
         EXPECT_EQ(pageTitle(), QStringLiteral("试题过滤"));
         EXPECT_EQ(Sorted(pageQuestions()), (std::vector<int>{2, 9, 17}));
@@ -198,7 +198,7 @@ TEST_F(FilterCommand, TheOldPageStaysUnlessTheFilterSucceeds) {
         EXPECT_EQ(ui->Texts(), c.shown);
         expectQuestionAsked(ui->Shown().value(0));
         EXPECT_EQ(dialogs, c.dialogs);
-        EXPECT_EQ(paper(), Numbers(1, 20));
+        EXPECT_EQ(PaperNumbers(), Numbers(1, 20));
         EXPECT_EQ(pageTitle(), QStringLiteral("第1章"));
         EXPECT_EQ(pageQuestions(), Numbers(1, 20));
         EXPECT_EQ(ticks(), 1);

@@ -4,7 +4,7 @@
 #include "DataError.h"
 #include "FilterTest.h"
 #include "Global.h"
-#include "ModalRunner.h"
+#include "ModalStandIn.h"
 #include "STGL.h"
 #include "ScriptedUi.h"
 
@@ -35,19 +35,6 @@ void tickOnly(TFrmSTGL& d, const QStringList& types) {
 
 class FilterDialog : public FilterTest {
 protected:
-    // Runs the dialog as the program does; `user` acts on the shown dialog in
-    // place of its modal loop.
-    int run(TFrmSTGL& dialog, const std::function<void(TFrmSTGL&)>& user) {
-        SetModalHandlers({[&](QDialog& d) {
-                              d.show();
-                              user(static_cast<TFrmSTGL&>(d));
-                              return d.result();
-                          },
-                          {},
-                          {}});
-        return RunModal(dialog);
-    }
-
     ScriptedUi ui;
 };
 
@@ -119,16 +106,16 @@ TEST_P(FilterCheck, ShowsItsMessageStaysOpenAndCancelLeavesThePaper) {
     const CheckCase& c = GetParam();
     for (const QString& statement : c.data)
         sql(statement);
-    setPaper(c.paper);
+    SetPaper(c.paper);
     TFrmSTGL dialog;
-    const int result = run(dialog, [&](TFrmSTGL& d) {
+    const int result = RunAsUser(dialog, [&](TFrmSTGL& d) {
         d.SetRadioGroup1ItemIndex(c.scope);
         tickOnly(d, c.ticked);
         d.BitBtn1->click();
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.RadioGroup1ItemIndex(), c.scope);
         EXPECT_EQ(d.TickedTypes(), c.ticked);
-        EXPECT_EQ(paper(), c.paper);
+        EXPECT_EQ(PaperNumbers(), c.paper);
         d.BitBtn2->click();
     });
     EXPECT_EQ(result, QDialog::Rejected);
@@ -138,7 +125,7 @@ TEST_P(FilterCheck, ShowsItsMessageStaysOpenAndCancelLeavesThePaper) {
     EXPECT_EQ(ui.Shown()[0].caption, c.caption);
     EXPECT_EQ(ui.Shown()[0].icon, c.icon);
     EXPECT_EQ(ui.Shown()[0].buttons, MsgButtons::Ok);
-    EXPECT_EQ(paper(), c.paper);
+    EXPECT_EQ(PaperNumbers(), c.paper);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,9 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FilterDialog, ATryAfterAFailedCheckNarrowsThePaper) {
-    setPaper(Numbers(1, 20));
+    SetPaper(Numbers(1, 20));
     TFrmSTGL dialog;
-    const int result = run(dialog, [](TFrmSTGL& d) {
+    const int result = RunAsUser(dialog, [](TFrmSTGL& d) {
         tickOnly(d, {});
         d.BitBtn1->click();
         ASSERT_TRUE(d.isVisible());
@@ -197,7 +184,7 @@ TEST_F(FilterDialog, ATryAfterAFailedCheckNarrowsThePaper) {
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(ui.Texts(), QStringList{QStringLiteral(" 必须至少选择一种题型!")});
-    EXPECT_EQ(paper(), Numbers(16, 18));
+    EXPECT_EQ(PaperNumbers(), Numbers(16, 18));
 }
 
 TEST_F(FilterDialog, TheKeysAndButtonsCloseAsTheySay) {
@@ -220,23 +207,23 @@ TEST_F(FilterDialog, TheKeysAndButtonsCloseAsTheySay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        setPaper(Numbers(1, 20));
+        SetPaper(Numbers(1, 20));
         TFrmSTGL dialog;
-        const int result = run(dialog, [&](TFrmSTGL& d) {
+        const int result = RunAsUser(dialog, [&](TFrmSTGL& d) {
             tickOnly(d, {QStringLiteral("主观题")});
             c.close(d);
         });
         EXPECT_EQ(result, c.result);
         EXPECT_FALSE(dialog.isVisible());
-        EXPECT_EQ(paper(), c.result == QDialog::Accepted ? Numbers(19, 20) : Numbers(1, 20));
+        EXPECT_EQ(PaperNumbers(), c.result == QDialog::Accepted ? Numbers(19, 20) : Numbers(1, 20));
     }
     EXPECT_TRUE(ui.Shown().isEmpty());
 }
 
 TEST_F(FilterDialog, TheUserUnticksTheLastTypeWithTheKeyboard) {
-    setPaper(Numbers(1, 20));
+    SetPaper(Numbers(1, 20));
     TFrmSTGL dialog;
-    const int result = run(dialog, [](TFrmSTGL& d) {
+    const int result = RunAsUser(dialog, [](TFrmSTGL& d) {
         d.CheckListBox1->setFocus();
         d.CheckListBox1->setCurrentRow(d.CheckListBox1->count() - 1);
         QTest::keyClick(d.CheckListBox1, Qt::Key_Space);
@@ -244,11 +231,11 @@ TEST_F(FilterDialog, TheUserUnticksTheLastTypeWithTheKeyboard) {
         QTest::keyClick(d.CheckListBox1, Qt::Key_Return);
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_EQ(paper(), Numbers(1, 18));
+    EXPECT_EQ(PaperNumbers(), Numbers(1, 18));
 }
 
 TEST_F(FilterDialog, AFailingStatementLeavesThePaperAndTheDialog) {
-    setPaper(Numbers(1, 20));
+    SetPaper(Numbers(1, 20));
     TFrmSTGL d;
     d.show();
     d.SetRadioGroup1ItemIndex(2);
@@ -256,7 +243,7 @@ TEST_F(FilterDialog, AFailingStatementLeavesThePaperAndTheDialog) {
     EXPECT_THROW(d.BitBtn1Click(), DbError);
     EXPECT_TRUE(d.isVisible());
     EXPECT_NE(d.result(), QDialog::Accepted);
-    EXPECT_EQ(paper(), Numbers(1, 20));
+    EXPECT_EQ(PaperNumbers(), Numbers(1, 20));
     EXPECT_TRUE(ui.Shown().isEmpty());
 }
 
@@ -268,16 +255,16 @@ TEST_F(FilterDialog, OpeningWithoutTheTypeTableRaises) {
 TEST_F(FilterDialog, WithoutTypesTheScopeAloneNarrows) {
     sql(QStringLiteral("DELETE FROM 类型说明"));
     sql(QStringLiteral("UPDATE 小题 SET 是否收藏=1 WHERE 小题号 IN(4,13)"));
-    setPaper(Numbers(1, 20));
+    SetPaper(Numbers(1, 20));
     TFrmSTGL dialog;
     EXPECT_EQ(dialog.CheckListBox1->count(), 0);
-    const int result = run(dialog, [](TFrmSTGL& d) {
+    const int result = RunAsUser(dialog, [](TFrmSTGL& d) {
         d.SetRadioGroup1ItemIndex(1);
         d.BitBtn1->click();
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_TRUE(ui.Shown().isEmpty());
-    EXPECT_EQ(Sorted(paper()), (std::vector<int>{4, 13}));
+    EXPECT_EQ(Sorted(PaperNumbers()), (std::vector<int>{4, 13}));
 }
 
 TEST_F(FilterDialog, EveryOpeningStartsAfresh) {

@@ -217,17 +217,17 @@ TEST_F(FilterTest, AFailingStatementRaisesAndChangesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql(c.drop);
-        setPaper({1, 2});
+        SetPaper({1, 2});
         EXPECT_THROW(FilterPaper({1, 2}, choose(c.scope), module->ADOQuery2), DbError);
-        EXPECT_EQ(paper(), (std::vector<int>{1, 2}));
+        EXPECT_EQ(PaperNumbers(), (std::vector<int>{1, 2}));
     }
     sql(QStringLiteral("DROP TABLE 类型说明"));
     EXPECT_THROW(LoadFilterTypes(module->ADOQuery2), DbError);
 }
 
 TEST_F(FilterTest, ShownPaperNumbersFollowTheList) {
-    setPaper({7, 3, 3, 12});
+    SetPaper({7, 3, 3, 12});
     EXPECT_EQ(ShownPaperNumbers(), (std::vector<int>{7, 3, 3, 12}));
-    setPaper({});
+    SetPaper({});
     EXPECT_TRUE(ShownPaperNumbers().empty());
 }

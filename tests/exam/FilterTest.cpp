@@ -1,8 +1,6 @@
 #include "FilterTest.h"
 
-#include "DataFileOpening.h"
 #include "Global.h"
-#include "ModalRunner.h"
 
 #include <algorithm>
 
@@ -60,42 +58,8 @@ std::vector<int> Joined(std::vector<int> a, const std::vector<int>& b) {
 }
 
 void FilterTest::SetUp() {
-    saved_ = DataModule1;
-    folder = std::make_unique<TestProgramFolder>(FilterBank());
-    module = std::make_unique<TDataModule1>();
-    OpenDataFile(module->ADOConnection1, folder->DataFile());
-    DataModule1 = module.get();
-    SetProgramFolder(folder->Path());
+    useBank(FilterBank());
     UIFontColor = QStringLiteral("#000000");
     XiaoTiList.clear();
     PaperShown = false;
-}
-
-void FilterTest::TearDown() {
-    SetModalHandlers({});
-    DataModule1 = saved_;
-    module.reset();
-    XiaoTiList.clear();
-    ShiTiList.clear();
-    PaperShown = false;
-    PageMode = 1;
-}
-
-void FilterTest::sql(const QString& statement) {
-    module->ADOConnection1.Execute(statement);
-}
-
-void FilterTest::setPaper(const std::vector<int>& numbers) {
-    XiaoTiList.clear();
-    for (const int n : numbers) {
-        XiaoTiList.push_back(std::make_unique<TXiaoTi>());
-        XiaoTiList.back()->XiaoTiHao = n;
-    }
-}
-
-std::vector<int> FilterTest::paper() {
-    std::vector<int> numbers;
-    for (const auto& x : XiaoTiList)
-        numbers.push_back(x->XiaoTiHao);
-    return numbers;
 }

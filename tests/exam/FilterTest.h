@@ -1,12 +1,10 @@
 #pragma once
 
-#include "DataModule.h"
-#include "TestBank.h"
+#include "BankFixture.h"
+#include "PaperList.h"
 
 #include <QMap>
 #include <QStringList>
-#include <gtest/gtest.h>
-#include <memory>
 #include <vector>
 
 // The bank of the filter tests. Chapter 11 holds the paper of 20 questions:
@@ -27,22 +25,8 @@ std::vector<int> Sorted(std::vector<int> numbers);
 std::vector<int> Joined(std::vector<int> a, const std::vector<int>& b);
 
 // A data module on a temporary program folder with the filter bank; it is the
-// program's DataModule1 while the test runs. Paper state is reset afterwards.
-class FilterTest : public ::testing::Test {
+// program's DataModule1 while the test runs, with no paper.
+class FilterTest : public BankTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
-
-    void sql(const QString& statement);
-
-    // Fills XiaoTiList with these numbers.
-    static void setPaper(const std::vector<int>& numbers);
-    // XiaoTiList as numbers.
-    static std::vector<int> paper();
-
-    std::unique_ptr<TestProgramFolder> folder;
-    std::unique_ptr<TDataModule1> module;
-
-private:
-    TDataModule1* saved_ = nullptr;
 };

@@ -5,7 +5,7 @@
 #include "Global.h"
 #include "MLKC.h"
 #include "MockExamTest.h"
-#include "ModalRunner.h"
+#include "ModalStandIn.h"
 #include "QuestionPage.h"
 #include "ScriptedUi.h"
 
@@ -48,24 +48,6 @@ void tickOnly(const std::vector<QCheckBox*>& boxes, const QStringList& names) {
 
 class DialogTest : public MockExamTest {
 protected:
-    void TearDown() override {
-        SetModalHandlers({});
-        MockExamTest::TearDown();
-    }
-
-    // Runs the dialog as the program does; `user` acts on the shown dialog in
-    // place of its modal loop.
-    int run(TFrmMLKC& dialog, const std::function<void(TFrmMLKC&)>& user) {
-        SetModalHandlers({[&](QDialog& d) {
-                              d.show();
-                              user(static_cast<TFrmMLKC&>(d));
-                              return d.result();
-                          },
-                          {},
-                          {}});
-        return RunModal(dialog);
-    }
-
     ScriptedUi ui;
 };
 
@@ -140,7 +122,7 @@ TEST_P(CheckTest, ShowsItsMessageAndStaysOpen) {
         c.data(*this);
     SetPaper({999});
     TFrmMLKC dialog;
-    const int result = run(dialog, [&](TFrmMLKC& d) {
+    const int result = RunAsUser(dialog, [&](TFrmMLKC& d) {
         c.user(d);
         d.BitBtn1->click();
         EXPECT_TRUE(d.isVisible());
@@ -252,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DialogTest, StartHandsTheDrawnPaperOverAndItBuilds) {
     SetPaper({999});
     TFrmMLKC dialog;
-    const int result = run(dialog, [](TFrmMLKC& d) {
+    const int result = RunAsUser(dialog, [](TFrmMLKC& d) {
         ask(d, QStringLiteral("单选题"), 3);
         ask(d, QStringLiteral("多选题"), 10);
         d.BitBtn1->click();
@@ -292,7 +274,7 @@ TEST_F(DialogTest, TheKeysAndButtonsCloseAsTheySay) {
         SCOPED_TRACE(c.name);
         SetPaper({999});
         TFrmMLKC dialog;
-        const int result = run(dialog, [&](TFrmMLKC& d) {
+        const int result = RunAsUser(dialog, [&](TFrmMLKC& d) {
             ask(d, QStringLiteral("填空题"), 2);
             c.close(d);
         });

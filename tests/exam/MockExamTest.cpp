@@ -1,6 +1,5 @@
 #include "MockExamTest.h"
 
-#include "DataFileOpening.h"
 #include "Global.h"
 
 namespace {
@@ -60,38 +59,8 @@ QStringList MockTypes() {
 }
 
 void MockExamTest::SetUp() {
-    saved_ = DataModule1;
     XiaoTiList.clear();
     useBank(MockBank());
-}
-
-void MockExamTest::TearDown() {
-    DataModule1 = saved_;
-    module.reset();
-    XiaoTiList.clear();
-}
-
-void MockExamTest::useBank(const QMap<QString, QString>& bank) {
-    module.reset();
-    folder = std::make_unique<TestProgramFolder>(bank);
-    module = std::make_unique<TDataModule1>();
-    OpenDataFile(module->ADOConnection1, folder->DataFile());
-    DataModule1 = module.get();
-    SetProgramFolder(folder->Path());
-}
-
-void MockExamTest::sql(const QString& statement) {
-    module->ADOConnection1.Execute(statement);
-}
-
-std::vector<int> MockExamTest::numbers(const QString& query) {
-    TDbQuery q(module->ADOConnection1);
-    q.AddLine(query);
-    q.Open();
-    std::vector<int> result;
-    for (; !q.Eof(); q.Next())
-        result.push_back(q.FieldAsInteger(q.FieldNames().value(0)));
-    return result;
 }
 
 std::vector<int> MockExamTest::leadsIn(const QString& categories, const QString& type) {

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "DataModule.h"
+#include "BankFixture.h"
 #include "PaperList.h"
-#include "TestBank.h"
 
 #include <QMap>
 #include <QStringList>
-#include <gtest/gtest.h>
-#include <memory>
 #include <vector>
 
 // The bank of the mock exam tests. Sources (属性 0) 科目一 to 科目四 under the
@@ -26,24 +23,12 @@ QMap<QString, QString> MockBank(bool sources = true);
 QStringList MockTypes();
 
 // A data module on a temporary program folder with the mock exam bank; it is
-// the program's DataModule1 while the test runs.
-class MockExamTest : public ::testing::Test {
+// the program's DataModule1 while the test runs, with no paper.
+class MockExamTest : public BankTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    // Replaces the data file with one compiled from `bank`.
-    void useBank(const QMap<QString, QString>& bank);
-    void sql(const QString& statement);
-    // The first column of every row, in the order returned.
-    std::vector<int> numbers(const QString& query);
     // The questions a paper may take from these categories: lone questions and
     // group leads, ascending.
     std::vector<int> leadsIn(const QString& categories, const QString& type = {});
-
-    std::unique_ptr<TestProgramFolder> folder;
-    std::unique_ptr<TDataModule1> module;
-
-private:
-    TDataModule1* saved_ = nullptr;
 };

@@ -1,8 +1,6 @@
 #include "FavouriteSearchTest.h"
 
-#include "DataFileOpening.h"
 #include "Global.h"
-#include "ModalRunner.h"
 
 #include <QTableWidget>
 #include <QTest>
@@ -43,45 +41,19 @@ QMap<QString, QString> ListsBank() {
 }
 
 void ListsTest::SetUp() {
-    saved_ = DataModule1;
-    folder = std::make_unique<TestProgramFolder>(ListsBank());
-    module = std::make_unique<TDataModule1>();
-    OpenDataFile(module->ADOConnection1, folder->DataFile());
-    DataModule1 = module.get();
-    SetProgramFolder(folder->Path());
+    useBank(ListsBank());
     XiaoTiList.clear();
     PageMode = 1;
     browser->Navigate(QStringLiteral("about:blank"));
-    SetModalHandlers({[this](QDialog& dialog) {
-                          dialogsRun << dialog.windowTitle();
-                          dialog.show();
-                          if (user_)
-                              user_(dialog);
-                          const int result = dialog.result();
-                          dialog.hide(); // the loop ends as the real one does
-                          return result;
-                      },
-                      {},
-                      {}});
 }
 
-void ListsTest::TearDown() {
-    SetModalHandlers({});
-    DataModule1 = saved_;
-    module.reset();
-    XiaoTiList.clear();
-}
-
-void ListsTest::sql(const QString& statement) {
-    module->ADOConnection1.Execute(statement);
-}
-
-std::vector<int> ListsTest::numbers(const QString& query) {
-    TDbQuery q(module->ADOConnection1);
-    q.OpenLines({query});
-    std::vector<int> result;
-    for (; !q.Eof(); q.Next())
-        result.push_back(q.FieldAsInteger(q.FieldNames().value(0)));
+int ListsTest::runDialog(QDialog& dialog) {
+    dialogsRun << dialog.windowTitle();
+    dialog.show();
+    if (user_)
+        user_(dialog);
+    const int result = dialog.result();
+    dialog.hide(); // the loop ends as the real one does
     return result;
 }
 

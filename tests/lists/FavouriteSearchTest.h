@@ -1,18 +1,16 @@
 #pragma once
 
+#include "BankFixture.h"
 #include "BrowserHost.h"
-#include "DataModule.h"
+#include "ModalStandIn.h"
 #include "PaperList.h"
 #include "ScriptedUi.h"
-#include "TestBank.h"
 
 #include <QDialog>
 #include <QMap>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
-#include <gtest/gtest.h>
-#include <memory>
 #include <vector>
 
 class QTableWidget;
@@ -31,14 +29,10 @@ QMap<QString, QString> ListsBank();
 // A data module on a temporary program folder with ListsBank (DataModule1 while
 // the test runs), a main browser showing about:blank, scripted message boxes and
 // a stand-in for every modal loop.
-class ListsTest : public ::testing::Test {
+class ListsTest : public BankTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    void sql(const QString& statement);
-    // The first column of every row, in the order returned.
-    std::vector<int> numbers(const QString& query);
     // The favourite questions (是否收藏=1), ascending.
     std::vector<int> favourites();
     void setFavourites(const std::vector<int>& questions);
@@ -53,16 +47,16 @@ protected:
     // The numbers of the questions written into the shown page, in page order.
     std::vector<int> pageQuestions();
 
-    std::unique_ptr<TestProgramFolder> folder;
-    std::unique_ptr<TDataModule1> module;
     ScriptedUi ui;
     QWidget place;
     TBrowserHost* browser = new TBrowserHost(&place); // freed with its place
     QStringList dialogsRun;                           // the titles of the dialogs run modally
 
 private:
-    TDataModule1* saved_ = nullptr;
+    int runDialog(QDialog& dialog);
+
     std::function<void(QDialog&)> user_;
+    const ModalStandIn standIn_{[this](QDialog& dialog) { return runDialog(dialog); }};
 };
 
 // The texts of one column of a grid, top to bottom.

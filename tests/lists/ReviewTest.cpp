@@ -1,17 +1,11 @@
 #include "ReviewTest.h"
 
-#include "DataFileOpening.h"
 #include "Global.h"
-#include "ModalRunner.h"
 #include "WGZX.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
-
-void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 QMap<QString, QString> ReviewBank() {
     QMap<QString, QString> files = SmallBankFiles();
@@ -31,25 +25,7 @@ QMap<QString, QString> ReviewBank() {
 }
 
 void ReviewTest::SetUp() {
-    saved_ = DataModule1;
-    folder = std::make_unique<TestProgramFolder>(ReviewBank());
-    module = std::make_unique<TDataModule1>();
-    OpenDataFile(module->ADOConnection1, folder->DataFile());
-    DataModule1 = module.get();
-    SetProgramFolder(folder->Path());
-}
-
-void ReviewTest::TearDown() {
-    SetModalHandlers({});
-    DataModule1 = saved_;
-    XiaoTiList.clear();
-    ShiTiList.clear();
-    PaperShown = false;
-    PageMode = 1;
-}
-
-void ReviewTest::sql(const QString& statement) {
-    module->ADOConnection1.Execute(statement);
+    useBank(ReviewBank());
 }
 
 int ReviewTest::storeTest(const QString& time, int questions, int right, double total, double score,
@@ -74,13 +50,7 @@ int ReviewTest::storeTest(const QString& time, int questions, int right, double 
 }
 
 void ReviewTest::standInForUser(const std::function<void(TFrmWGZX&)>& user) {
-    SetModalHandlers({[user](QDialog& d) {
-                          d.show();
-                          user(static_cast<TFrmWGZX&>(d));
-                          return d.result();
-                      },
-                      {},
-                      {}});
+    standIn_.emplace(ActingUser<TFrmWGZX>(user));
 }
 
 QStringList GridRow(const TFrmWGZX& dialog, int row) {

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "DataModule.h"
+#include "BankFixture.h"
+#include "ModalStandIn.h"
 #include "PaperList.h"
+#include "QStringPrinter.h"
 #include "ScriptedUi.h"
-#include "TestBank.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <gtest/gtest.h>
-#include <memory>
-#include <ostream>
+#include <optional>
 #include <vector>
 
 class QDialog;
 class TFrmWGZX;
-
-// Shows a QString as text in the messages of failed checks.
-void PrintTo(const QString& text, std::ostream* os);
 
 // The bank of the review tests: questions 1 to 28 are 单选题 whose text names
 // their number ("第N题"), 29 a 多选题 and 30 a 填空题 whose texts hold markup.
@@ -25,12 +21,10 @@ QMap<QString, QString> ReviewBank();
 
 // A data module on a temporary program folder with the review bank and an empty
 // test history; it is the program's DataModule1 while the test runs.
-class ReviewTest : public ::testing::Test {
+class ReviewTest : public BankTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    void sql(const QString& statement);
     // Stores a test in the history with these questions (answered right when
     // the number is even); returns its 编号.
     int storeTest(const QString& time, int questions, int right, double total, double score,
@@ -40,12 +34,10 @@ protected:
     // of a modal loop, then returns the dialog's result.
     void standInForUser(const std::function<void(TFrmWGZX&)>& user);
 
-    std::unique_ptr<TestProgramFolder> folder;
-    std::unique_ptr<TDataModule1> module;
     ScriptedUi ui;
 
 private:
-    TDataModule1* saved_ = nullptr;
+    std::optional<ModalStandIn> standIn_;
 };
 
 // The texts of a table row of the dialog's grid.

@@ -1,16 +1,10 @@
 #include "SettingsTest.h"
 
 #include "Beep.h"
-#include "DataFileOpening.h"
 #include "Global.h"
-#include "ModalRunner.h"
 
 #include <QDialog>
 #include <ostream>
-
-void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 Look StoredLook() {
     return {QStringLiteral("宋体"),    QStringLiteral("14px"),    QStringLiteral("12px"),
@@ -38,56 +32,14 @@ void PrintTo(const Look& look, std::ostream* os) {
 }
 
 void SettingsTest::SetUp() {
-    saved_ = DataModule1;
-    savedLook_ = CurrentLook();
     SetLook(StoredLook());
     PaperShown = false;
     SetBeepHandler([this] { ++beeps; });
-    // No modal loop ever runs: a dialog nobody stands in for is rejected at once.
-    SetModalHandlers({[this](QDialog& d) { return modal_ ? modal_(d) : int(QDialog::Rejected); },
-                      [](const QString&) { return QString(); },
-                      [this](const QColor& initial) {
-                          pickerStarts << initial;
-                          return picked_;
-                      }});
     useBank(SmallBankFiles());
 }
 
 void SettingsTest::TearDown() {
-    SetModalHandlers({});
     SetBeepHandler({});
-    DataModule1 = saved_;
-    module.reset();
-    SetLook(savedLook_);
-    PaperShown = false;
-}
-
-void SettingsTest::useBank(const QMap<QString, QString>& bank) {
-    module.reset();
-    folder = std::make_unique<TestProgramFolder>(bank);
-    module = std::make_unique<TDataModule1>();
-    OpenDataFile(module->ADOConnection1, folder->DataFile());
-    DataModule1 = module.get();
-    SetProgramFolder(folder->Path());
-}
-
-void SettingsTest::sql(const QString& statement) {
-    module->ADOQuery1.SetLines({statement});
-    module->ADOQuery1.ExecSQL();
-}
-
-QStringList SettingsTest::rows(const QString& query) {
-    TDbQuery& q = module->ADOQuery1;
-    q.OpenLines({query});
-    QStringList result;
-    for (; !q.Eof(); q.Next()) {
-        QStringList columns;
-        for (const QString& name : q.FieldNames())
-            columns << q.FieldAsString(name);
-        result << columns.join(QLatin1Char('|'));
-    }
-    q.Close();
-    return result;
 }
 
 QStringList SettingsTest::scores() {

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "DataModule.h"
+#include "BankFixture.h"
+#include "ModalStandIn.h"
+#include "QStringPrinter.h"
 #include "ScriptedUi.h"
-#include "TestBank.h"
 
 #include <QColor>
 #include <QList>
 #include <QMap>
 #include <QStringList>
 #include <functional>
-#include <gtest/gtest.h>
-#include <memory>
 
 class QDialog;
-
-// Readable texts in the messages of failed checks.
-void PrintTo(const QString& text, std::ostream* os);
 
 // The six appearance values of Global.h.
 struct Look {
@@ -32,16 +28,11 @@ void PrintTo(const Look& look, std::ostream* os);
 // the program's DataModule1 while the test runs, the appearance values are
 // those of the bank, message boxes are answered by a script, beeps are counted
 // and no modal loop runs: `run` stands in for it.
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public BankTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Replaces the data file with one compiled from `bank`.
-    void useBank(const QMap<QString, QString>& bank);
-    void sql(const QString& statement);
-    // The rows of a query, their columns joined by "|".
-    QStringList rows(const QString& query);
     // 分数 of every question type, as "type=score" in table order.
     QStringList scores();
     // 参数值 of every appearance parameter, in the order the dialog stores them.
@@ -56,15 +47,19 @@ protected:
     // the colour shown first.
     void onPickColor(const QColor& color);
 
-    std::unique_ptr<TestProgramFolder> folder;
-    std::unique_ptr<TDataModule1> module;
     ScriptedUi ui;
     int beeps = 0;
     QList<QColor> pickerStarts;
 
 private:
-    TDataModule1* saved_ = nullptr;
-    Look savedLook_;
     std::function<int(QDialog&)> modal_;
     QColor picked_;
+    // No modal loop ever runs: a dialog nobody stands in for is rejected at once.
+    const ModalStandIn standIn_{
+        {[this](QDialog& d) { return modal_ ? modal_(d) : int(QDialog::Rejected); },
+         [](const QString&) { return QString(); },
+         [this](const QColor& initial) {
+             pickerStarts << initial;
+             return picked_;
+         }}};
 };

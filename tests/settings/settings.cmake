@@ -8,4 +8,4 @@ tikora_test(settings_tests
         settings/AppearancePreviewTest.cpp
         settings/NumberBoxTest.cpp
         settings/ScoreTextTest.cpp
-    LINKS tikora_settings)
+    LINKS tikora_settings tikora_test_paper)
