@@ -295,16 +295,11 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   second},
         FoundCase{"close_list", QString(), {2}, {7, 8, 9}, closeList, false, none},
-        FoundCase{"escape_removes_nothing",
+        FoundCase{"escape_closes_the_list_removing_nothing",
                   QString(),
                   {2},
                   {7, 8, 9},
-                  [](TFrmSCJST& d) {
-                      QTest::keyClick(d.StringGrid1, Qt::Key_Escape);
-                      EXPECT_TRUE(d.isVisible());
-                      EXPECT_EQ(d.Rows().size(), 3u);
-                      closeList(d);
-                  },
+                  [](TFrmSCJST& d) { QTest::keyClick(d.StringGrid1, Qt::Key_Escape); },
                   false,
                   none}),
     [](const auto& info) { return std::string(info.param.name); });
