@@ -146,5 +146,5 @@ void TFrmJMSZ::BitBtn1Click() {
 void TFrmJMSZ::BitBtn3Click() {
     TFrmUISet appearance(this);
     if (RunModal(appearance) == QDialog::Accepted && mainBrowser_)
-        ReloadShownPaper(*mainBrowser_);
+        ApplyStyleToShownPaper(*mainBrowser_);
 }

@@ -335,23 +335,25 @@ TEST_F(ScoreTest, AFailingUpdateKeepsTheRowsBeforeIt) {
 }
 
 // "答题界面设置" shows the appearance dialog over this one, which stays open; an
-// OK reloads the main browser's paper only while one is shown.
+// OK gives the main browser's paper the rewritten stylesheet, in place, only
+// while one is shown.
 struct AppearanceCase {
     int result;
     bool paperShown;
-    bool reloads;
+    bool applies;
 };
 
 class AppearanceButtonTest : public SettingsTest,
                              public ::testing::WithParamInterface<AppearanceCase> {};
 
-TEST_P(AppearanceButtonTest, ReloadsTheShownPaperAfterOk) {
+TEST_P(AppearanceButtonTest, GivesTheShownPaperTheNewLookAfterOk) {
     const AppearanceCase& c = GetParam();
     WriteAll(folder->File(QStringLiteral("css/Question.html")),
-             "<html><body><p id=\"paper\">试卷</p></body></html>");
+             "<html><head><link href=\"Main.css\" rel=\"stylesheet\" /></head>"
+             "<body><p id=\"paper\">试卷</p></body></html>");
     QWidget mainPlace;
     TBrowserHost mainBrowser(&mainPlace);
-    mainBrowser.Navigate(QStringLiteral("about:blank"));
+    mainBrowser.Navigate(folder->File(QStringLiteral("css/Question.html")));
     PaperShown = c.paperShown;
 
     int shown = 0;
@@ -370,8 +372,12 @@ TEST_P(AppearanceButtonTest, ReloadsTheShownPaperAfterOk) {
         EXPECT_EQ(jmsz.result(), QDialog::Rejected);
     });
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(mainBrowser.HasElement(QStringLiteral("paper")), c.reloads);
-    EXPECT_EQ(mainBrowser.Location() != QStringLiteral("about:blank"), c.reloads);
+    EXPECT_TRUE(mainBrowser.HasElement(QStringLiteral("paper"))); // the same page
+    EXPECT_EQ(
+        mainBrowser
+            .RunScript(QStringLiteral("document.querySelector('link[href^=\"Main.css?\"]')!==null"))
+            .toBool(),
+        c.applies);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AppearanceButtonTest,
