@@ -6,6 +6,7 @@
 #include "DataFileOpening.h"
 #include "DataModule.h"
 #include "DeploymentSettings.h"
+#include "ErrorReport.h"
 #include "ExamRoom.h"
 #include "ExternalContainer.h"
 #include "Global.h"
@@ -78,9 +79,13 @@ bool TFrmMain::FormCreate() {
         RequestApplicationEnd();
         return false;
     }
-    LoadSystemParameters();
-    setWindowTitle(SoftwareTitle);
-    ActShiTiKuExecute();
+    // With the data file open the program can go on whatever fails next: each
+    // step's error is reported, and the user keeps a working window.
+    RunReportingErrors([this] {
+        LoadSystemParameters();
+        setWindowTitle(SoftwareTitle);
+    });
+    RunReportingErrors([this] { ActShiTiKuExecute(); });
     return true;
 }
 

@@ -2,8 +2,10 @@
 #include "ChineseDates.h"
 #include "DataFolderSetup.h"
 #include "ErrorReport.h"
+#include "Global.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
+#include "SingleInstance.h"
 #include "Translations.h"
 
 #include <QIcon>
@@ -23,8 +25,18 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Before anything in the data folder is touched: the set-up above only adds
+    // files that are missing.
+    TSingleInstance instance(DataFolder());
+    if (!instance.Start())
+        return 0;
     TFrmMain window;
-    if (!window.FormCreate())
+    instance.OnShowRequest([&window] { BringToFront(window); });
+    // A step of start-up that cannot go on without the data file ends the
+    // program, with the error shown rather than lost.
+    bool started = false;
+    RunReportingErrors([&] { started = window.FormCreate(); });
+    if (!started)
         return 1;
     if (ApplicationEndRequested())
         return 0;
