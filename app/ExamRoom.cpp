@@ -192,4 +192,3 @@ void TExamRoom::lockAnswers(bool locked) {
 void TExamRoom::closeInputs() {
     browser_.RunScript(CloseInputsScript);
 }
-

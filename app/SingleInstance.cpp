@@ -1,6 +1,7 @@
 #include "SingleInstance.h"
 
 #include "MessageBox.h"
+#include "ProgramFolders.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -25,10 +26,6 @@ QString canonicalFolder(const QString& dataFolder) {
 
 } // namespace
 
-QString InstanceLockPath(const QString& dataFolder) {
-    return QDir(dataFolder).filePath(QStringLiteral("tikora.lock"));
-}
-
 QString InstanceServerName(const QString& dataFolder) {
     // A local socket name has a short length limit: the folder goes in as a hash.
     const QByteArray hash =
@@ -39,7 +36,7 @@ QString InstanceServerName(const QString& dataFolder) {
 TSingleInstance::TSingleInstance(const QString& dataFolder, QObject* parent)
     : QObject(parent)
     , folder_(dataFolder)
-    , lock_(InstanceLockPath(dataFolder)) {
+    , lock_(LockFilePath(dataFolder)) {
     // Only a lock whose process is gone is stale, however long a run lasts.
     lock_.setStaleLockTime(0);
 }
@@ -47,6 +44,9 @@ TSingleInstance::TSingleInstance(const QString& dataFolder, QObject* parent)
 TSingleInstance::~TSingleInstance() = default;
 
 bool TSingleInstance::Start() {
+    // A data folder that does not exist yet is made here, so the lock guards its
+    // first start as well.
+    QDir().mkpath(folder_);
     if (lock_.tryLock(0)) {
         listen();
         return true;

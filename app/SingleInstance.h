@@ -7,14 +7,12 @@
 
 class QLocalServer;
 
-// The lock file that marks a data folder as in use by a running copy of the
-// program. Kept in the folder that holds TIKO.db, so it follows the data.
-QString InstanceLockPath(const QString& dataFolder);
 // The name under which the running copy of a data folder listens for a second
 // start: the same folder, however it is spelled, gives the same name.
 QString InstanceServerName(const QString& dataFolder);
 
-// One running copy per data folder. The first start takes the lock and
+// One running copy per data folder. The first start takes the lock in the
+// folder that holds TIKO.db (LockFilePath), so it follows the data, and
 // listens; a second start on the same folder asks the running copy to come to
 // the front and ends without touching anything. A lock left by a copy that was
 // killed belongs to no live process and does not block.

@@ -2,9 +2,9 @@
 #include "ChineseDates.h"
 #include "DataFolderSetup.h"
 #include "ErrorReport.h"
-#include "Global.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
+#include "ProgramFolders.h"
 #include "SingleInstance.h"
 #include "Translations.h"
 

@@ -4,6 +4,8 @@
 
 #include "SingleInstance.h"
 
+#include "ProgramFolders.h"
+
 #include "ScriptedUi.h"
 #include "TestBank.h"
 
@@ -54,7 +56,7 @@ protected:
 
 TEST_F(SingleInstance, TheLockLivesInTheDataFolderAndTheNameFollowsTheFolder) {
     const QString path = folder.Path();
-    EXPECT_EQ(QFileInfo(InstanceLockPath(path)).absolutePath() + QLatin1Char('/'), path);
+    EXPECT_EQ(QFileInfo(LockFilePath(path)).absolutePath() + QLatin1Char('/'), path);
     EXPECT_EQ(InstanceServerName(path), InstanceServerName(path + QStringLiteral("css/..")));
     EXPECT_EQ(InstanceServerName(path), InstanceServerName(path.chopped(1)));
     TestProgramFolder other;
@@ -81,7 +83,7 @@ TEST_F(SingleInstance, ASecondStartAsksTheRunningCopy) {
 
 // A copy that holds the lock but cannot be reached: the user is told.
 TEST_F(SingleInstance, ALockedFolderWithoutAnAnswerIsTold) {
-    QLockFile held(InstanceLockPath(folder.Path()));
+    QLockFile held(LockFilePath(folder.Path()));
     ASSERT_TRUE(held.tryLock(0));
     TSingleInstance second(folder.Path());
     EXPECT_FALSE(second.Start());
@@ -120,7 +122,7 @@ TEST_F(SingleInstance, AKilledCopyDoesNotBlockTheNextStart) {
     first.setProcessChannelMode(QProcess::ForwardedChannels);
     first.start(program, {});
     ASSERT_TRUE(first.waitForStarted());
-    const QString lock = InstanceLockPath(folder.Path());
+    const QString lock = LockFilePath(folder.Path());
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(lock); }, 60000));
     // It listens right after it has taken the lock.
     ASSERT_TRUE(QTest::qWaitFor(
