@@ -177,14 +177,6 @@ bool TExamRoom::RefusesAnswers() {
     return true;
 }
 
-bool TExamRoom::RefusesReload() {
-    if (state_ != State::Running)
-        return false;
-    ShowMessage(QStringLiteral("考试进行中，交卷之后才能更改界面设置。"),
-                QStringLiteral("模拟考场"), MsgIcon::Information);
-    return true;
-}
-
 bool TExamRoom::RefusesAnswerAgain() {
     if (state_ != State::HandedIn)
         return false;
@@ -199,13 +191,4 @@ void TExamRoom::lockAnswers(bool locked) {
 
 void TExamRoom::closeInputs() {
     browser_.RunScript(CloseInputsScript);
-}
-
-void TExamRoom::PaperReloaded() {
-    if (state_ == State::Idle || !PaperShown)
-        return;
-    if (state_ == State::Running)
-        lockAnswers(true);
-    else
-        closeInputs();
 }

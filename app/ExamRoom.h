@@ -45,11 +45,6 @@ public:
 
     // True, after telling the user, when the answers may not be shown now.
     bool RefusesAnswers();
-    // True, after telling the user, when the paper's page may not be reloaded
-    // now (the reload would clear the answers of a running exam).
-    bool RefusesReload();
-    // The shown paper was loaded again: it gets the exam's rules again.
-    void PaperReloaded();
     // True, after telling the user, when the answers may not be cleared now.
     bool RefusesAnswerAgain();
 

@@ -7,6 +7,7 @@
 #include "DataModule.h"
 #include "DeploymentSettings.h"
 #include "DialogLook.h"
+#include "ErrorReport.h"
 #include "ExamRoom.h"
 #include "ExternalContainer.h"
 #include "Global.h"
@@ -76,9 +77,13 @@ bool TFrmMain::FormCreate() {
         RequestApplicationEnd();
         return false;
     }
-    LoadSystemParameters();
-    setWindowTitle(SoftwareTitle);
-    ActShiTiKuExecute();
+    // With the data file open the program can go on whatever fails next: each
+    // step's error is reported, and the user keeps a working window.
+    RunReportingErrors([this] {
+        LoadSystemParameters();
+        setWindowTitle(SoftwareTitle);
+    });
+    RunReportingErrors([this] { ActShiTiKuExecute(); });
     return true;
 }
 

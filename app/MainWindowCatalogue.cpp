@@ -175,7 +175,8 @@ void TFrmMain::ActSCSTJQExecute() {
          QStringLiteral("WHERE 所属编号=%1").arg(infoOf(TreeView1->currentItem())->ID)});
     if (query.Eof())
         return;
-    WebBrowser1->Navigate(ArticlePath(query.FieldAsString(QStringLiteral("技巧内容"))));
+    // A missing article is left to the browser's own error page.
+    WebBrowser1->ShowFile(ArticlePath(query.FieldAsString(QStringLiteral("技巧内容"))));
 }
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {

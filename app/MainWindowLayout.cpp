@@ -144,17 +144,18 @@ void TFrmMain::SetCatalogueWidth(int width) {
 }
 
 void TFrmMain::BitBtn1Click() {
-    QList<int> sizes = splitter2_->sizes();
+    const QList<int> sizes = splitter2_->sizes();
     const int total = sizes[0] + sizes[1];
-    if (BitBtn1Tag == 0) {
+    const bool collapse = BitBtn1Tag == 0;
+    if (collapse)
         Panel6Tag = sizes[0];
-        Panel6->setMinimumWidth(0);
-        splitter2_->setSizes({BitBtn1->width(), total - BitBtn1->width()});
-        BitBtn1->setText(QStringLiteral(">>"));
-        BitBtn1Tag = 1;
-    } else {
-        splitter2_->setSizes({Panel6Tag, total - Panel6Tag});
-        BitBtn1->setText(QStringLiteral("<<"));
-        BitBtn1Tag = 0;
-    }
+    // Collapsed, the panel holds the button alone: the header and the tree would
+    // otherwise keep it as wide as their texts, and it cannot be dragged wider.
+    Header1->setVisible(!collapse);
+    TreeView1->setVisible(!collapse);
+    Panel6->setMaximumWidth(collapse ? BitBtn1->width() : QWIDGETSIZE_MAX);
+    const int width = collapse ? BitBtn1->width() : Panel6Tag;
+    splitter2_->setSizes({width, total - width});
+    BitBtn1->setText(collapse ? QStringLiteral(">>") : QStringLiteral("<<"));
+    BitBtn1Tag = collapse ? 1 : 0;
 }

@@ -2,7 +2,6 @@
 // (the toolbar's appearance button).
 
 #include "BrowserHost.h"
-#include "ExamRoom.h"
 #include "MainWindow.h"
 #include "SettingsCommands.h"
 
@@ -10,14 +9,11 @@ void TFrmMain::ActYHSZExecute() {
     ShowScoreSettings(this, *WebBrowser1);
 }
 
-// The shown paper is loaded again so that it takes the rewritten stylesheet.
+// The shown paper takes the rewritten stylesheet in place: it keeps what the
+// user entered and, during a mock exam, the exam's rules.
 void TFrmMain::ActUISetExecute() {
-    if (ExamRoom->RefusesReload())
-        return;
-    if (ShowAppearanceSettings(this)) {
-        ReloadShownPaper(*WebBrowser1);
-        ExamRoom->PaperReloaded();
-    }
+    if (ShowAppearanceSettings(this))
+        ApplyStyleToShownPaper(*WebBrowser1);
 }
 
 void TFrmMain::ToolButton4Click() {

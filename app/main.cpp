@@ -4,6 +4,8 @@
 #include "ErrorReport.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
+#include "ProgramFolders.h"
+#include "SingleInstance.h"
 #include "Translations.h"
 #include "UserMemory.h"
 
@@ -24,8 +26,18 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Before anything in the data folder is touched: the set-up above only adds
+    // files that are missing.
+    TSingleInstance instance(DataFolder());
+    if (!instance.Start())
+        return 0;
     TFrmMain window;
-    if (!window.FormCreate())
+    instance.OnShowRequest([&window] { BringToFront(window); });
+    // A step of start-up that cannot go on without the data file ends the
+    // program, with the error shown rather than lost.
+    bool started = false;
+    RunReportingErrors([&] { started = window.FormCreate(); });
+    if (!started)
         return 1;
     if (ApplicationEndRequested())
         return 0;

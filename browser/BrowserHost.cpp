@@ -227,13 +227,18 @@ QString TBrowserHost::Location() const {
 }
 
 void TBrowserHost::Navigate(const QString& target) {
+    if (!ShowFile(target))
+        throw BrowserError(QStringLiteral("无法打开页面“%1”。").arg(target));
+}
+
+bool TBrowserHost::ShowFile(const QString& target) {
     const QUrl url = targetUrl(target);
     if (!url.isValid() || !TLocalOnlyInterceptor::IsLocal(url))
         throw BrowserError(QStringLiteral("浏览器只能打开本机的文件，不能打开“%1”。").arg(target));
-    load(url);
+    return load(url);
 }
 
-void TBrowserHost::load(const QUrl& url) {
+bool TBrowserHost::load(const QUrl& url) {
     requireResponsivePage();
     TBrowserPage& shown = page();
     const QString name = url.isLocalFile() ? url.toLocalFile() : url.toString();
@@ -259,14 +264,13 @@ void TBrowserHost::load(const QUrl& url) {
     if (!inTime)
         throw BrowserError(QStringLiteral("页面“%1”没有在规定的时间内打开。").arg(name));
     hasDocument_ = true;
-    if (!*ok)
-        throw BrowserError(QStringLiteral("无法打开页面“%1”。").arg(name));
+    return *ok;
 }
 
 void TBrowserHost::ensureDocument() {
     // A browser that has shown nothing yet has no document to run script in.
-    if (!hasDocument_)
-        load(QUrl(QStringLiteral("about:blank")));
+    if (!hasDocument_ && !load(QUrl(QStringLiteral("about:blank"))))
+        throw BrowserError(QStringLiteral("无法打开页面“about:blank”。"));
 }
 
 QVariant TBrowserHost::evaluate(const QString& script) {

@@ -38,6 +38,9 @@ public:
     // Shows a local file (an absolute path) or "about:blank" and returns when the
     // page has loaded and its script is ready. Raises BrowserError when it fails.
     void Navigate(const QString& target);
+    // Navigate, except that a page that cannot be loaded (a missing file) is
+    // left to the browser's own error page: false instead of BrowserError.
+    bool ShowFile(const QString& target);
     // The file or "about:blank" shown now.
     QString Location() const;
 
@@ -110,7 +113,8 @@ private:
     TBrowserPage& page();
     void requireResponsivePage() const;
     void ensureDocument();
-    void load(const QUrl& url);
+    // False when the page could not be loaded; raises when the wait fails.
+    bool load(const QUrl& url);
     QVariant evaluate(const QString& script);
     void addPrintStyle(const QString& css);
     QVariant evaluateOnElements(const QString& body, const QStringList& keys,

@@ -54,8 +54,8 @@ std::vector<int> ScopeNumbers(TDbQuery& query, const QStringList& names) {
 
 void OpenMatches(TDbQuery& query, const QString& text, const std::vector<int>& scope) {
     // What the screen shows as "<<" the bank stores as "&lt;&lt;": either form finds it.
-    query.SetLines({QStringLiteral("SELECT * FROM 小题 WHERE (题目内容 LIKE ? ESCAPE '\\'"),
-                    QStringLiteral(" OR 题目内容 LIKE ? ESCAPE '\\')"),
+    query.SetLines({QStringLiteral("SELECT * FROM 小题 WHERE (题目内容 LIKE ?"),
+                    QStringLiteral(" OR 题目内容 LIKE ?)"),
                     QStringLiteral(" AND 所属编号 ") + StatementText::InList(scope)});
     query.Bind(1, ContainsPattern(text));
     query.Bind(2, ContainsPattern(AsStoredMarkup(text)));
@@ -70,14 +70,7 @@ QString AsStoredMarkup(const QString& text) {
 }
 
 QString ContainsPattern(const QString& text) {
-    QString escaped;
-    escaped.reserve(text.size() + 2);
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            escaped += QLatin1Char('\\');
-        escaped += c;
-    }
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
+    return QLatin1Char('%') + text + QLatin1Char('%');
 }
 
 } // namespace QuestionSearch

@@ -19,14 +19,16 @@ QStringList ScopeEntryNames(TDbQuery& query);
 std::vector<int> ScopeNumbers(TDbQuery& query, const QStringList& names);
 
 // Opens on `query` all columns of the questions within `scope` whose 题目内容
-// contains `text` as typed (not trimmed; %, _ and \ stand for themselves), or
-// as the bank stores what the screen shows (AsStoredMarkup).
+// matches `text` as typed anywhere (not trimmed), or as the bank stores what
+// the screen shows (AsStoredMarkup). The text is bound, never spliced into the
+// statement; LIKE's wildcards in it keep their meaning: "%" stands for any run
+// of characters, "_" for any one character.
 void OpenMatches(TDbQuery& query, const QString& text, const std::vector<int>& scope);
 
 // `text` as a bank text writes it: "&", "<" and ">" as "&amp;", "&lt;", "&gt;".
 QString AsStoredMarkup(const QString& text);
 
-// The LIKE pattern that finds `text` anywhere, for "ESCAPE '\'".
+// The LIKE pattern that finds `text` anywhere; its own wildcards stay wildcards.
 QString ContainsPattern(const QString& text);
 
 } // namespace QuestionSearch

@@ -8,7 +8,6 @@
 #include "MessageBox.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -63,17 +62,6 @@ void TFrmSCJST::resizeEvent(QResizeEvent* event) {
 void TFrmSCJST::FormResize() {
     StringGrid1->setColumnWidth(1, frameGeometry().width() - StringGrid1->columnWidth(0) -
                                        StringGrid1->columnWidth(2) - 56);
-}
-
-void TFrmSCJST::keyPressEvent(QKeyEvent* event) {
-    // Esc is the key of "取消收藏", not of closing; where that button is hidden
-    // it does nothing.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (BitBtn2->isVisibleTo(this) && BitBtn2->isEnabled())
-            BitBtn2->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TFrmSCJST::FillData() {

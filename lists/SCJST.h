@@ -30,8 +30,9 @@ public:
     // "生成试卷": puts every listed question on the paper and closes with OK, or
     // tells the user that the list is empty.
     void BitBtn1Click();
-    // "取消收藏" (also Esc while the button is shown): takes the current row's
-    // question off the favourites at once, without asking, and lists the rest.
+    // "取消收藏": takes the current row's question off the favourites at once,
+    // without asking, and lists the rest. Only a click removes a favourite: Esc
+    // and the window's close button close the dialog with no result.
     void BitBtn2Click();
     // A double click on a row: that question alone goes on the paper.
     void StringGrid1DblClick();
@@ -46,7 +47,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();

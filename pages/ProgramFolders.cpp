@@ -57,7 +57,11 @@ QString ArticlePath(const QString& name) {
 }
 
 QString LockFilePath() {
-    return DataFolder() + QStringLiteral("tikora.lock");
+    return LockFilePath(DataFolder());
+}
+
+QString LockFilePath(const QString& dataFolder) {
+    return withSeparator(dataFolder) + QStringLiteral("tikora.lock");
 }
 
 QString DefaultBackupFolder() {

@@ -25,6 +25,8 @@ QString QuestionPagePath();               // css/Question.html
 QString StyleSheetPath();                 // css/Main.css
 QString ArticlePath(const QString& name); // css/文章/<name>
 QString LockFilePath();                   // tikora.lock: held while the program runs
+// The lock of a given data folder: a start checks it before it names the folder.
+QString LockFilePath(const QString& dataFolder);
 
 // Where the backup and restore dialogs start looking when no name is entered.
 QString DefaultBackupFolder();

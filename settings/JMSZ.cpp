@@ -6,20 +6,19 @@
 #include "MessageBox.h"
 #include "ModalRunner.h"
 #include "ScoreArrows.h"
+#include "ScoreEdit.h"
 #include "ScoreStore.h"
 #include "ScoreText.h"
 #include "SettingsCommands.h"
 #include "UISet.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 
 namespace {
 
-const QString DefaultScore = QStringLiteral("1.0");
 
 // The top left corner of row `row`: three rows to a line, 200 pixels apart,
 // lines 30 pixels apart from 18 down. Rows below the page's edge are cut off.
@@ -66,12 +65,12 @@ void TFrmJMSZ::buildForm() {
 }
 
 void TFrmJMSZ::FormCreate() {
-    const QStringList types = ScoreStore::LoadTypes(DataModule1->ADOQuery2);
-    for (int row = 0; row < types.size(); ++row)
-        addRow(row, types[row]);
+    const std::vector<ScoreStore::TypeScore> rows = ScoreStore::Load(DataModule1->ADOQuery2);
+    for (size_t row = 0; row < rows.size(); ++row)
+        addRow(int(row), rows[row].type, rows[row].score);
 }
 
-void TFrmJMSZ::addRow(int row, const QString& type) {
+void TFrmJMSZ::addRow(int row, const QString& type, double score) {
     const QPoint at = rowPlace(row);
 
     auto* label = new QLabel(type, TabSheet1);
@@ -80,10 +79,11 @@ void TFrmJMSZ::addRow(int row, const QString& type) {
     label->setIndent(4); // a little room between the name and its edit
     label->setGeometry(at.x(), at.y() + 3, 100, label->sizeHint().height());
 
-    auto* edit = new QLineEdit(DefaultScore, TabSheet1);
+    auto* edit = new TScoreEdit(TabSheet1);
+    edit->SetScore(ScoreText::Show(score));
     const int height = edit->sizeHint().height();
     edit->setGeometry(at.x() + 100, at.y(), 50, height);
-    connect(edit, &QLineEdit::textChanged, this, [this, row] { ActChangeExecute(row); });
+    connect(edit, &TScoreEdit::left, this, [this, row] { ActChangeExecute(row); });
 
     auto* arrows = new TScoreArrows(TabSheet1);
     arrows->setGeometry(at.x() + 150, at.y() - 1, 20, height + 2);
@@ -104,37 +104,27 @@ void TFrmJMSZ::ActDownExecute(int row) {
 }
 
 void TFrmJMSZ::step(int row, int direction) {
-    QLineEdit* edit = Edits.at(size_t(row));
+    TScoreEdit* edit = Edits.at(size_t(row));
     if (const std::optional<QString> next = ScoreText::Step(edit->text(), direction))
-        edit->setText(*next);
+        edit->SetScore(*next);
     else
         Beep();
 }
 
-void TFrmJMSZ::ActChangeExecute(int row) {
-    QLineEdit* edit = Edits.at(size_t(row));
-    if (ScoreText::Parse(edit->text()))
-        return;
-    // Not a number, not even for a moment: the field is never left empty or invalid.
-    Beep();
-    edit->setText(DefaultScore);
+bool TFrmJMSZ::ActChangeExecute(int row) {
+    return Edits.at(size_t(row))->Check();
 }
 
 void TFrmJMSZ::BitBtn1Click() {
-    std::vector<double> scores;
-    for (size_t row = 0; row < Edits.size(); ++row) {
-        const std::optional<double> score = ScoreText::Parse(Edits[row]->text());
-        if (!score) {
-            ShowMessage(QStringLiteral("“%1”的分数“%2”不是一个数，请重新输入。")
-                            .arg(Labels[row]->text().trimmed(), Edits[row]->text()),
-                        QStringLiteral("分数错误"), MsgIcon::Warning);
-            Edits[row]->setFocus();
-            return;
-        }
-        scores.push_back(*score);
-    }
-    for (size_t row = 0; row < scores.size(); ++row)
-        ScoreStore::Store(DataModule1->ADOQuery2, Labels[row]->text().trimmed(), scores[row]);
+    // Every row is checked, so each one that went back beeps.
+    bool valid = true;
+    for (size_t row = 0; row < Edits.size(); ++row)
+        valid = ActChangeExecute(int(row)) && valid;
+    if (!valid)
+        return;
+    for (size_t row = 0; row < Edits.size(); ++row)
+        ScoreStore::Store(DataModule1->ADOQuery2, Labels[row]->text().trimmed(),
+                          *ScoreText::Parse(Edits[row]->text()));
     ShowMessage(QStringLiteral("分数设置保存成功！"), QStringLiteral("操作成功"),
                 MsgIcon::Information);
     accept();
@@ -143,5 +133,5 @@ void TFrmJMSZ::BitBtn1Click() {
 void TFrmJMSZ::BitBtn3Click() {
     TFrmUISet appearance(this);
     if (RunModal(appearance) == QDialog::Accepted && mainBrowser_)
-        ReloadShownPaper(*mainBrowser_);
+        ApplyStyleToShownPaper(*mainBrowser_);
 }

@@ -4,13 +4,14 @@
 
 namespace ScoreStore {
 
-QStringList LoadTypes(TDbQuery& query) {
-    query.OpenLines({QStringLiteral("SELECT 题目类型 FROM 类型说明")});
-    QStringList types;
+std::vector<TypeScore> Load(TDbQuery& query) {
+    query.OpenLines({QStringLiteral("SELECT 题目类型, 分数 FROM 类型说明")});
+    std::vector<TypeScore> rows;
     for (; !query.Eof(); query.Next())
-        types << query.FieldAsString(QStringLiteral("题目类型"));
+        rows.push_back({query.FieldAsString(QStringLiteral("题目类型")),
+                        query.FieldAsFloat(QStringLiteral("分数"))});
     query.Close();
-    return types;
+    return rows;
 }
 
 void Store(TDbQuery& query, const QString& type, double score) {

@@ -23,6 +23,13 @@ QString Format(double score) {
     return text == QStringLiteral("-0.0") ? QStringLiteral("0.0") : text;
 }
 
+QString Show(double score) {
+    const QString text = Format(score);
+    if (Parse(text) == score)
+        return text;
+    return QLocale::c().toString(score, 'g', QLocale::FloatingPointShortest);
+}
+
 std::optional<QString> Step(const QString& text, int step) {
     const std::optional<double> score = Parse(text);
     if (!score)

@@ -17,6 +17,10 @@ std::optional<double> Parse(const QString& text);
 // The "0.0" form: at least one digit before the point and one after it.
 QString Format(double score);
 
+// A stored score as a row first shows it: the "0.0" form, or every digit the
+// score needs where one decimal would change it (2.25 stays 2.25).
+QString Show(double score);
+
 // The text after one step of the arrows (`step` is 1 or -1), or empty when the
 // text is not a number, or a step up would go above Highest, or a step down
 // below Lowest.

@@ -7,14 +7,16 @@ class TBrowserHost;
 // RunModal, centred over `parent`, and destroys it afterwards.
 
 // "用户设置": the scores of the question types. When the appearance settings
-// opened from it end with OK, `mainBrowser` shows the paper again (see
-// ReloadShownPaper).
+// opened from it end with OK, the paper in `mainBrowser` takes the new look
+// (see ApplyStyleToShownPaper).
 void ShowScoreSettings(QWidget* parent, TBrowserHost& mainBrowser);
 
 // "界面设置": the appearance of the question pages. True when it ended with OK;
-// the caller then shows the paper again (see ReloadShownPaper).
+// the caller then applies the new look (see ApplyStyleToShownPaper).
 bool ShowAppearanceSettings(QWidget* parent);
 
-// Shows the written paper in `mainBrowser` again while a paper is shown
-// (PaperShown), so that the paper takes up a rewritten stylesheet.
-void ReloadShownPaper(TBrowserHost& mainBrowser);
+// While a paper is shown (PaperShown), loads its rewritten stylesheet Main.css
+// into the page in place of the old one. The page itself stays: every tick,
+// typed answer, shown answer and graded colour is kept. The new look shows as
+// soon as the browser has read the file; until then the old one stays.
+void ApplyStyleToShownPaper(TBrowserHost& mainBrowser);

@@ -9,6 +9,14 @@ void ReportError(const std::exception& error) {
                 MsgIcon::Error);
 }
 
+void RunReportingErrors(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        ReportError(error);
+    }
+}
+
 TikoraApplication::TikoraApplication(int& argc, char** argv)
     : QApplication(argc, argv) {}
 

@@ -2,14 +2,18 @@
 // functions it runs.
 
 #include "AnswerToolbar.h"
+#include "AppearanceNumberBox.h"
 #include "Global.h"
 #include "MainWindowFixture.h"
 #include "PictureButton.h"
 #include "TileBar.h"
 #include "TileImage.h"
+#include "UISet.h"
 
 #include "ModalRunner.h"
 #include <QDialog>
+#include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -83,6 +87,57 @@ TEST_F(MainWindowTest, AnswerAgainAsksFirstAndClearsOnYes) {
     EXPECT_EQ(ui.Shown()[0].caption, QStringLiteral("重新答题"));
     // The toggle keeps its state.
     EXPECT_EQ(window->CoolBar1->ToolButton1->Tag, 1);
+}
+
+// Fill-in answers are inputs, subjective ones text areas: "重新答题" empties both.
+TEST_F(MainWindowTest, AnswerAgainClearsTypedAnswers) {
+    ASSERT_TRUE(start());
+    const std::pair<QString, QString> papers[] = {
+        {QStringLiteral("第1章 基础"), QStringLiteral("input[type=text]")},
+        {QStringLiteral("1.1 小节"), QStringLiteral("textarea")}};
+    for (const auto& [paper, selector] : papers) {
+        SCOPED_TRACE(paper.toStdString());
+        clickNode(paper);
+        const QString field = QStringLiteral("document.querySelector('%1')").arg(selector);
+        page(field + QStringLiteral(".value='我的回答'"));
+        ui.Answer(MsgResult::No);
+        window->ToolButton5Click();
+        EXPECT_EQ(page(field + QStringLiteral(".value")).toString(), QStringLiteral("我的回答"));
+        ui.Answer(MsgResult::Yes);
+        window->ToolButton5Click();
+        EXPECT_EQ(page(field + QStringLiteral(".value")).toString(), QString());
+    }
+}
+
+// "界面设置" with OK gives the shown paper the new look and keeps what the
+// candidate entered: ticks, typed answers and shown answers.
+TEST_F(MainWindowTest, AppearanceKeepsTicksAndTypedAnswers) {
+    ASSERT_TRUE(start());
+    const QString ticked = QStringLiteral("document.getElementById('1/1').checked");
+    const QString typed = QStringLiteral("document.querySelector('input[type=text]').value");
+    const QString fontSize = QStringLiteral("getComputedStyle(document.body).fontSize");
+    page(QStringLiteral("document.getElementById('1/1').click()"));
+    page(typed + QStringLiteral("='六'"));
+    window->ToolButton1Click(); // every answer shown
+    ASSERT_NE(page(fontSize).toString(), QStringLiteral("20px"));
+
+    SetModalHandlers({[](QDialog& dialog) {
+                          auto& look = dynamic_cast<TFrmUISet&>(dialog);
+                          look.SpinEdit2->SetValue(20);
+                          look.BitBtn2->click(); // 确定
+                          return dialog.result();
+                      },
+                      {},
+                      {}});
+    window->ToolButton4Click();
+    SetModalHandlers({});
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page(fontSize).toString() == QStringLiteral("20px"); },
+                                10000));
+    EXPECT_TRUE(page(ticked).toBool());
+    EXPECT_EQ(page(typed).toString(), QStringLiteral("六"));
+    EXPECT_EQ(page(Answer1Shown).toString(), QString());
+    EXPECT_TRUE(ui.Shown().isEmpty());
 }
 
 TEST_F(MainWindowTest, FullScreenHidesAndRestoresTheBars) {

@@ -13,10 +13,12 @@
 #include "ModalRunner.h"
 #include "PictureButton.h"
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTreeWidget>
 
 namespace {
@@ -97,6 +99,11 @@ TEST_F(MainWindowTest, TheTipTilesShowTheTipsAndTheirArticles) {
     clickNode(QStringLiteral("要点"));
     EXPECT_EQ(location(*window), QStringLiteral("about:blank"));
     EXPECT_TRUE(ui.Shown().isEmpty());
+    // A missing article file is left to the browser's own error page.
+    ASSERT_TRUE(QFile::remove(folder.File(QStringLiteral("css/文章/大纲.html"))));
+    clickNode(QStringLiteral("大纲"));
+    EXPECT_TRUE(location(*window).endsWith(QStringLiteral("css/文章/大纲.html")));
+    EXPECT_TRUE(ui.Shown().isEmpty()) << ui.Texts().join(QLatin1Char('\n')).toStdString();
 
     // Tile 0 brings the question bank back with its first paper.
     window->TileBar()->ActClickExecute(window->TileBar()->Tile(0));
@@ -105,16 +112,32 @@ TEST_F(MainWindowTest, TheTipTilesShowTheTipsAndTheirArticles) {
     EXPECT_EQ(window->TreeView1->currentItem()->text(0), QStringLiteral("第1章 基础"));
 }
 
-TEST_F(MainWindowTest, TheCollapseButtonRestoresTheWidthItHad) {
+// Collapsed, the catalogue panel is as wide as its button and shows no tree;
+// restored, it has the width it had, also one the user set with the splitter.
+TEST_F(MainWindowTest, TheCollapseButtonShrinksToItselfAndRestoresTheWidth) {
     ASSERT_TRUE(start());
     window->show();
-    const int before = window->Panel6->width();
-    window->BitBtn1Click();
-    EXPECT_EQ(window->BitBtn1->text(), QStringLiteral(">>"));
-    EXPECT_LT(window->Panel6->width(), before);
-    window->BitBtn1Click();
-    EXPECT_EQ(window->BitBtn1->text(), QStringLiteral("<<"));
-    EXPECT_EQ(window->Panel6->width(), before);
+    auto* splitter = qobject_cast<QSplitter*>(window->Panel6->parentWidget());
+    ASSERT_NE(splitter, nullptr);
+    for (const int dragged : {0, 250}) {
+        SCOPED_TRACE(dragged);
+        if (dragged) {
+            const QList<int> sizes = splitter->sizes();
+            splitter->setSizes({dragged, sizes[0] + sizes[1] - dragged});
+        }
+        const int before = window->Panel6->width();
+        window->BitBtn1Click();
+        EXPECT_EQ(window->BitBtn1->text(), QStringLiteral(">>"));
+        EXPECT_EQ(window->Panel6->width(), window->BitBtn1->width());
+        EXPECT_FALSE(window->TreeView1->isVisible());
+        EXPECT_FALSE(window->Header1->isVisible());
+        EXPECT_TRUE(window->BitBtn1->isVisible());
+        window->BitBtn1Click();
+        EXPECT_EQ(window->BitBtn1->text(), QStringLiteral("<<"));
+        EXPECT_EQ(window->Panel6->width(), before);
+        EXPECT_TRUE(window->TreeView1->isVisible());
+        EXPECT_TRUE(window->Header1->isVisible());
+    }
 }
 
 // The mock exam tile: a cancelled dialog changes nothing; OK shows the drawn

@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -122,6 +124,52 @@ INSTANTIATE_TEST_SUITE_P(
         FailedStart{"NoCssFolder",
                     [](auto& f) { QDir(f.File(QStringLiteral("css"))).removeRecursively(); },
                     QStringLiteral("程序文件夹中缺少 css 文件夹，试题无法显示。请重新安装程序。")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An error after the data file has opened reaches the general error report
+// once, and start-up goes on to a working window.
+struct ReportedStart {
+    const char* name;
+    std::function<void(const TestProgramFolder&)> make;
+    QString message;
+    bool titled;     // the caption comes from the parameters
+    bool paperShown; // the first paper is shown
+};
+
+class StartupError : public Startup, public ::testing::WithParamInterface<ReportedStart> {};
+
+TEST_P(StartupError, IsReportedAndTheProgramGoesOn) {
+    const ReportedStart& c = GetParam();
+    c.make(folder);
+    TFrmMain window;
+    EXPECT_TRUE(window.FormCreate());
+    EXPECT_FALSE(ApplicationEndRequested());
+    ASSERT_EQ(ui.Shown().size(), 1);
+    EXPECT_TRUE(ui.Shown()[0].text.contains(c.message)) << ui.Shown()[0].text.toStdString();
+    EXPECT_EQ(ui.Shown()[0].caption, QStringLiteral("错误"));
+    EXPECT_EQ(ui.Shown()[0].icon, MsgIcon::Error);
+    EXPECT_TRUE(DataModule1->ADOConnection1.Connected());
+    EXPECT_EQ(window.windowTitle() == QStringLiteral("测试题库 标题"), c.titled);
+    EXPECT_GT(window.TreeView1->topLevelItemCount(), 0); // the catalogue is there
+    EXPECT_EQ(PaperShown, c.paperShown);
+    EXPECT_EQ(block(), DeploymentSettings::Defaults().restingHeader);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StartupError,
+    ::testing::Values(
+        ReportedStart{"FirstNodeWithoutQuestions",
+                      [](auto& f) {
+                          execute(f.DataFile(),
+                                  QStringLiteral("UPDATE 小题 SET 所属编号=111 WHERE 所属编号=11"));
+                      },
+                      QStringLiteral("没有可以显示的试题。"), true, false},
+        ReportedStart{"PageCannotBeWritten",
+                      [](auto& f) { QDir().mkpath(f.File(QStringLiteral("css/Question.html"))); },
+                      QStringLiteral("Question.html"), true, false},
+        ReportedStart{"NoParameters",
+                      [](auto& f) { execute(f.DataFile(), QStringLiteral("DROP TABLE 系统参数")); },
+                      QStringLiteral("系统参数"), false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Startup, TheResultingHeaderIsRestingAfterAFailedConnection) {

@@ -79,32 +79,29 @@ TEST_P(FavouriteCommandCase, ShowsThePaperMadeInTheList) {
 
 INSTANTIATE_TEST_SUITE_P(
     Uses, FavouriteCommandCase,
-    ::testing::Values(CommandCase{"make_paper",
-                                  [](TFrmSCJST& d) { d.BitBtn1->click(); },
-                                  {2, 7, 9},
-                                  {2, 7, 9},
-                                  {2, 7, 9}},
-                      CommandCase{"double_click_second_row",
-                                  [](TFrmSCJST& d) { DoubleClickRow(d.StringGrid1, 1); },
-                                  {7},
-                                  {7},
-                                  {2, 7, 9}},
-                      CommandCase{"escape_then_make_paper",
-                                  [](TFrmSCJST& d) {
-                                      QTest::keyClick(d.StringGrid1, Qt::Key_Escape);
-                                      d.BitBtn1->click();
-                                  },
-                                  {7, 9},
-                                  {7, 9},
-                                  {7, 9}},
-                      CommandCase{
-                          "close", [](TFrmSCJST& d) { d.BitBtn3->click(); }, {999}, {}, {2, 7, 9}},
-                      CommandCase{"remove_then_close",
-                                  [](TFrmSCJST& d) {
-                                      d.BitBtn2->click();
-                                      d.close();
-                                  },
-                                  {999},
-                                  {},
-                                  {7, 9}}),
+    ::testing::Values(
+        CommandCase{"make_paper",
+                    [](TFrmSCJST& d) { d.BitBtn1->click(); },
+                    {2, 7, 9},
+                    {2, 7, 9},
+                    {2, 7, 9}},
+        CommandCase{"double_click_second_row",
+                    [](TFrmSCJST& d) { DoubleClickRow(d.StringGrid1, 1); },
+                    {7},
+                    {7},
+                    {2, 7, 9}},
+        CommandCase{"escape_shows_nothing_and_keeps_favourites",
+                    [](TFrmSCJST& d) { QTest::keyClick(d.StringGrid1, Qt::Key_Escape); },
+                    {999},
+                    {},
+                    {2, 7, 9}},
+        CommandCase{"close", [](TFrmSCJST& d) { d.BitBtn3->click(); }, {999}, {}, {2, 7, 9}},
+        CommandCase{"remove_then_close",
+                    [](TFrmSCJST& d) {
+                        d.BitBtn2->click();
+                        d.close();
+                    },
+                    {999},
+                    {},
+                    {7, 9}}),
     [](const auto& info) { return std::string(info.param.name); });

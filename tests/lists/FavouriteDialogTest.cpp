@@ -222,7 +222,9 @@ void removeCurrent(TFrmSCJST& d) {
 }
 void escape(TFrmSCJST& d) {
     QTest::keyClick(d.StringGrid1, Qt::Key_Escape);
-    EXPECT_TRUE(d.isVisible());
+}
+void closeWindow(TFrmSCJST& d) {
+    d.close(); // the window's close button
 }
 void doubleClickCurrent(TFrmSCJST& d) {
     DoubleClickRow(d.StringGrid1, d.StringGrid1->currentRow());
@@ -267,8 +269,36 @@ INSTANTIATE_TEST_SUITE_P(
                    {2, 7},
                    {2, 7},
                    1},
-        ActionCase{
-            "escape_removes_current_row", {2, 7, 9}, 0, escape, false, {999}, {7, 9}, {7, 9}, 0},
+        ActionCase{"escape_keeps_every_favourite",
+                   {2, 7, 9},
+                   1,
+                   escape,
+                   false,
+                   {999},
+                   {2, 7, 9},
+                   {2, 7, 9},
+                   1},
+        ActionCase{"escape_after_a_removal_keeps_the_rest",
+                   {2, 7, 9},
+                   0,
+                   [](TFrmSCJST& d) {
+                       removeCurrent(d);
+                       escape(d);
+                   },
+                   false,
+                   {999},
+                   {7, 9},
+                   {7, 9},
+                   0},
+        ActionCase{"window_close_keeps_every_favourite",
+                   {2, 7},
+                   0,
+                   closeWindow,
+                   false,
+                   {999},
+                   {2, 7},
+                   {2, 7},
+                   0},
         ActionCase{"remove_then_make",
                    {2, 7, 9},
                    0,
@@ -304,8 +334,8 @@ TEST_F(FavouriteDialog, WithTheLastFavouriteGoneNothingIsLeftToDo) {
 
         DoubleClickRow(dialog.StringGrid1, 0);
         dialog.BitBtn2->click();
-        QTest::keyClick(dialog.StringGrid1, Qt::Key_Escape);
         EXPECT_TRUE(dialog.isVisible());
+        QTest::keyClick(dialog.StringGrid1, Qt::Key_Escape);
     });
     EXPECT_NE(RunModal(dialog), QDialog::Accepted);
     EXPECT_EQ(ui.Shown().size(), 1);

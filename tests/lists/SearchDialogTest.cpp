@@ -181,8 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   {0, 1},
                                   {},
                                   QStringLiteral("没有相应的小题！")},
-                      RefusalCase{"wildcard_taken_literally",
-                                  QStringLiteral("1%1"),
+                      RefusalCase{"wildcards_that_match_nothing",
+                                  QStringLiteral("1%1%1"),
                                   {0, 1, 2, 3},
                                   {},
                                   QStringLiteral("没有相应的小题！")}),
@@ -285,6 +285,13 @@ INSTANTIATE_TEST_SUITE_P(
         FoundCase{"first_of_two_entries_of_one_name", QString(), {1}, {6, 10}, make, false, all},
         FoundCase{"second_of_two_entries_of_one_name", QString(), {3}, {6, 10}, make, false, all},
         FoundCase{"apostrophe", QStringLiteral("I'm"), {2}, {7}, make, false, all},
+        FoundCase{"wildcard_keeps_its_meaning",
+                  QStringLiteral("1%1"),
+                  {0, 1, 2, 3},
+                  {1},
+                  make,
+                  false,
+                  all},
         FoundCase{
             "enter_starts_the_search", QStringLiteral("偶数"), {0, 1, 2, 3}, {2}, make, true, all},
         FoundCase{"double_click_second_row",
@@ -295,16 +302,11 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   second},
         FoundCase{"close_list", QString(), {2}, {7, 8, 9}, closeList, false, none},
-        FoundCase{"escape_removes_nothing",
+        FoundCase{"escape_closes_the_list_removing_nothing",
                   QString(),
                   {2},
                   {7, 8, 9},
-                  [](TFrmSCJST& d) {
-                      QTest::keyClick(d.StringGrid1, Qt::Key_Escape);
-                      EXPECT_TRUE(d.isVisible());
-                      EXPECT_EQ(d.Rows().size(), 3u);
-                      closeList(d);
-                  },
+                  [](TFrmSCJST& d) { QTest::keyClick(d.StringGrid1, Qt::Key_Escape); },
                   false,
                   none}),
     [](const auto& info) { return std::string(info.param.name); });

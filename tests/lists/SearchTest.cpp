@@ -62,22 +62,6 @@ TEST_F(Search, ScopeIsTheNamedCategoriesAndTheirDirectSubCategories) {
     }
 }
 
-TEST_F(Search, PatternTakesEveryCharacterLiterally) {
-    const struct {
-        QString text;
-        QString pattern;
-    } cases[] = {
-        {QString(), QStringLiteral("%%")},
-        {QStringLiteral("题目"), QStringLiteral("%题目%")},
-        {QStringLiteral("100%"), QStringLiteral("%100\\%%")},
-        {QStringLiteral("2*3=__"), QStringLiteral("%2*3=\\_\\_%")},
-        {QStringLiteral("C:\\题库"), QStringLiteral("%C:\\\\题库%")},
-        {QStringLiteral(" it's "), QStringLiteral("% it's %")},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(QuestionSearch::ContainsPattern(c.text), c.pattern) << c.text.toStdString();
-}
-
 TEST_F(Search, FindsTheQuestionsWhoseTextContainsTheTextAsTyped) {
     const struct {
         QString text;
@@ -93,12 +77,18 @@ TEST_F(Search, FindsTheQuestionsWhoseTextContainsTheTextAsTyped) {
         {QStringLiteral("题目"), {QStringLiteral("1.1 小节")}, {5}},
         {QStringLiteral("偶数"), Everything, {2}},
         {QStringLiteral("sure"), {Chapter1}, {}},
-        // Wildcards and quotes are plain characters.
-        {QStringLiteral("100%"), Everything, {7}},
+        // "%" stands for any run of characters, "_" for any one character.
+        {QStringLiteral("100%"), Everything, {7, 8}},
         {QStringLiteral("100"), Everything, {7, 8}},
-        {QStringLiteral("%"), Everything, {7}},
-        {QStringLiteral("_"), Everything, {3}},
+        {QStringLiteral("%"), Everything, {1, 2, 3, 4, 6, 7, 8, 9, 10}},
+        {QStringLiteral("_"), Everything, {1, 2, 3, 4, 6, 7, 8, 9, 10}},
+        {QStringLiteral("I'm%sure"), Everything, {7}},
+        {QStringLiteral("1_1"), Everything, {1}},
+        {QStringLiteral("共同章_的题目"), Everything, {6, 10}},
         {QStringLiteral("=____"), Everything, {3}},
+        {QStringLiteral("=_____"), Everything, {3}},
+        {QStringLiteral("=______"), Everything, {}},
+        // Every other character, quotes and the backslash too, is itself.
         {QStringLiteral("\\"), Everything, {9}},
         {QStringLiteral("'"), Everything, {7}},
         {QStringLiteral("I'm"), Everything, {7}},

@@ -16,6 +16,9 @@
 
 namespace {
 
+// The lines of a page before its body: the head, the script and the caption cell.
+constexpr int HeadLines = 70;
+
 // The bank's questions go into chapter 11 of the small bank's catalogue.
 QMap<QString, QString> bankWith(const QString& questions) {
     QMap<QString, QString> files = SmallBankFiles();
@@ -75,7 +78,7 @@ protected:
     QStringList pageLines() const { return GbkLines(pageBytes()); }
 
     // The page after its 67 head lines.
-    QStringList body() const { return pageLines().mid(67); }
+    QStringList body() const { return pageLines().mid(HeadLines); }
 
     // The page in short: "说明:⟨note⟩" for a type note, the group heads as they are,
     // "⟨小题号⟩@⟨position⟩" for a question.
@@ -282,7 +285,10 @@ TEST_F(QuestionPageTest, HeadHoldsTheScriptTitleAndTextColour) {
             QStringLiteral("  {"),
             QStringLiteral("    if (a[i].type=='radio')a[i].checked=false;"),
             QStringLiteral("    if (a[i].type=='checkbox')a[i].checked=false;"),
+            QStringLiteral("    if (a[i].type=='text')a[i].value='';"),
             QStringLiteral("  }"),
+            QStringLiteral("  a=document.getElementsByTagName('textarea');"),
+            QStringLiteral("  for(var i=0;i<a.length;i++)a[i].value='';"),
             QStringLiteral("  a=document.getElementsByTagName('span');"),
             QStringLiteral("  for(var i=0;i<a.length;i++)"),
             QStringLiteral("  {"),
@@ -296,7 +302,7 @@ TEST_F(QuestionPageTest, HeadHoldsTheScriptTitleAndTextColour) {
             QStringLiteral("<tr><td width=\"77%\" align=\"center\" class=\"TestCaption\">"),
             QStringLiteral("第1章 <i>基础</i>"),
             QStringLiteral("</td></tr></table>")};
-        EXPECT_EQ(pageLines().mid(0, 69), expected) << colour.toStdString();
+        EXPECT_EQ(pageLines().mid(0, HeadLines + 2), expected) << colour.toStdString();
     }
     EXPECT_EQ(DocumentStartLines(QStringLiteral("界面设置")).last(),
               QStringLiteral("<title>界面设置</title>"));
@@ -426,10 +432,10 @@ TEST_F(QuestionPageTest, NoQuestionFoundWritesAnEmptyPaper) {
     PaperShown = false;
     build(1, {998, 999});
     const QStringList lines = pageLines();
-    ASSERT_EQ(lines.size(), 68);
-    EXPECT_EQ(lines[66],
+    ASSERT_EQ(lines.size(), HeadLines + 1);
+    EXPECT_EQ(lines[HeadLines - 1],
               QStringLiteral("<tr><td width=\"77%\" align=\"center\" class=\"TestCaption\">"));
-    EXPECT_EQ(lines[67], QStringLiteral("</div> </div></body></html>"));
+    EXPECT_EQ(lines[HeadLines], QStringLiteral("</div> </div></body></html>"));
     EXPECT_TRUE(ShiTiList.empty());
     EXPECT_FALSE(PaperShown);
 }

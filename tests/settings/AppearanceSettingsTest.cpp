@@ -11,6 +11,7 @@
 #include "UISet.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
@@ -49,6 +50,20 @@ protected:
 
     QByteArray mainCss() { return ReadAll(folder->File(QStringLiteral("css/Main.css"))); }
 };
+
+// A paper that links the stylesheet as question pages do, with a tick box
+// and a text field.
+const QByteArray PaperWithAnswers =
+    "<html><head><link href=\"Main.css\" rel=\"stylesheet\" type=\"text/css\" /></head>"
+    "<body><input type=\"checkbox\" id=\"tick\"><input type=\"text\" id=\"typed\"></body>"
+    "</html>";
+
+// How many links to Main.css the page holds.
+int mainLinks(TBrowserHost& browser) {
+    return browser
+        .RunScript(QStringLiteral("document.querySelectorAll('link[href^=\"Main.css\"]').length"))
+        .toInt();
+}
 
 // The font box offers every public font of the machine once, sorted by name
 // whatever the case, and nothing else.
@@ -482,15 +497,60 @@ TEST_F(AppearanceTest, CommandTellsWhetherItEndedWithOk) {
     }
 }
 
-TEST_F(AppearanceTest, ReloadShowsThePaperAgainOnlyWhileOneIsShown) {
-    WriteAll(folder->File(QStringLiteral("css/Question.html")),
-             "<html><body><p id=\"paper\">试卷</p></body></html>");
+// While a paper is shown, it takes the rewritten stylesheet in place and keeps
+// what the user entered; otherwise the page is left alone.
+TEST_F(AppearanceTest, TheShownPaperTakesTheNewLookAndKeepsItsAnswers) {
+    WriteAll(folder->File(QStringLiteral("css/Question.html")), PaperWithAnswers);
+    const QString background = QStringLiteral("getComputedStyle(document.body).backgroundColor");
     QWidget place;
     TBrowserHost browser(&place);
     for (const bool shown : {false, true}) {
-        browser.Navigate(QStringLiteral("about:blank"));
+        SCOPED_TRACE(shown);
+        WriteAll(folder->File(QStringLiteral("css/Main.css")),
+                 "BODY{background-color:#010203}\r\n");
+        browser.Navigate(folder->File(QStringLiteral("css/Question.html")));
+        browser.RunScript(QStringLiteral("document.getElementById('tick').click();"
+                                         "document.getElementById('typed').value='答案'"));
+        WriteAll(folder->File(QStringLiteral("css/Main.css")),
+                 "BODY{background-color:#123456}\r\n");
         PaperShown = shown;
-        ReloadShownPaper(browser);
-        EXPECT_EQ(browser.HasElement(QStringLiteral("paper")), shown);
+        ApplyStyleToShownPaper(browser);
+        EXPECT_EQ(browser.HasElement(QStringLiteral("tick")), true);
+        if (shown) {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return browser.RunScript(background).toString() ==
+                               QStringLiteral("rgb(18, 52, 86)") &&
+                           mainLinks(browser) == 1;
+                },
+                10000));
+        } else {
+            EXPECT_EQ(browser.RunScript(background).toString(), QStringLiteral("rgb(1, 2, 3)"));
+        }
+        EXPECT_EQ(browser
+                      .RunScript(QStringLiteral(
+                          "document.querySelector('link[href^=\"Main.css?\"]')!==null"))
+                      .toBool(),
+                  shown);
+        EXPECT_TRUE(browser.Checked(QStringLiteral("tick")));
+        EXPECT_EQ(browser.RunScript(QStringLiteral("document.getElementById('typed').value")),
+                  QStringLiteral("答案"));
     }
+}
+
+// A stylesheet that cannot be read leaves the page with the look it had.
+TEST_F(AppearanceTest, AStyleSheetThatCannotBeReadKeepsTheOldLook) {
+    WriteAll(folder->File(QStringLiteral("css/Question.html")), PaperWithAnswers);
+    WriteAll(folder->File(QStringLiteral("css/Main.css")), "BODY{background-color:#010203}\r\n");
+    QWidget place;
+    TBrowserHost browser(&place);
+    browser.Navigate(folder->File(QStringLiteral("css/Question.html")));
+    QFile::remove(folder->File(QStringLiteral("css/Main.css")));
+    PaperShown = true;
+    ApplyStyleToShownPaper(browser);
+    // The failed link takes itself out again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mainLinks(browser) == 1; }, 10000));
+    EXPECT_EQ(browser.RunScript(QStringLiteral("getComputedStyle(document.body).backgroundColor"))
+                  .toString(),
+              QStringLiteral("rgb(1, 2, 3)"));
 }

@@ -1,24 +1,30 @@
 // The user settings dialog: its score rows from 类型说明, the arrows and the
 // check of a typed score, what "确定" stores, and the appearance button.
+// The test bank stores the scores 1, 2, 2, 2 and 5.
 
 #include "BrowserHost.h"
 #include "DataError.h"
 #include "Global.h"
 #include "JMSZ.h"
 #include "ScoreArrows.h"
+#include "ScoreEdit.h"
 #include "SettingsCommands.h"
 #include "SettingsTest.h"
 #include "UISet.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
 namespace {
+
+const QStringList StoredScores = {QStringLiteral("1.0"), QStringLiteral("2.0"),
+                                  QStringLiteral("2.0"), QStringLiteral("2.0"),
+                                  QStringLiteral("5.0")};
 
 const QStringList SmallTypes = {QStringLiteral("单选题"), QStringLiteral("多选题"),
                                 QStringLiteral("综合题"), QStringLiteral("填空题"),
@@ -48,7 +54,7 @@ using ScoreTest = SettingsTest;
 
 } // namespace
 
-TEST_F(ScoreTest, OpensWithOneRowPerTypeAtOnePoint) {
+TEST_F(ScoreTest, OpensWithOneRowPerTypeAtItsStoredScore) {
     TFrmJMSZ d;
     EXPECT_EQ(d.windowTitle(), QStringLiteral("用户设置"));
     EXPECT_EQ(d.size(), QSize(628, 362));
@@ -76,7 +82,7 @@ TEST_F(ScoreTest, OpensWithOneRowPerTypeAtOnePoint) {
     EXPECT_FALSE(d.BitBtn2->isDefault());
 
     EXPECT_EQ(texts(d.Labels), SmallTypes);
-    EXPECT_EQ(texts(d.Edits), QStringList(SmallTypes.size(), QStringLiteral("1.0")));
+    EXPECT_EQ(texts(d.Edits), StoredScores);
     ASSERT_EQ(d.Arrows.size(), size_t(SmallTypes.size()));
     for (size_t i = 0; i < d.Labels.size(); ++i) {
         EXPECT_EQ(d.Labels[i]->parentWidget(), d.TabSheet1);
@@ -113,16 +119,21 @@ TEST_F(ScoreTest, RowsFillLinesOfThree) {
     EXPECT_EQ(perLine, QList<int>({3, 3, 3, 2}));
 }
 
-TEST_F(ScoreTest, OkAtOnceSetsEveryTypeToOne) {
-    EXPECT_NE(scores(), QStringList()); // the bank's own scores: 1, 2, 2, 2, 5
+// A score that one decimal cannot hold shows every digit it needs, so that
+// "确定" at once stores every score as it was.
+TEST_F(ScoreTest, OkAtOnceKeepsEveryStoredScore) {
+    sql(QStringLiteral("UPDATE 类型说明 SET 分数=2.25 WHERE 题目类型='多选题'"));
+    sql(QStringLiteral("UPDATE 类型说明 SET 分数=250 WHERE 题目类型='主观题'"));
+    const QStringList before = scores();
     TFrmJMSZ d;
+    EXPECT_EQ(texts(d.Edits),
+              QStringList({QStringLiteral("1.0"), QStringLiteral("2.25"), QStringLiteral("2.0"),
+                           QStringLiteral("2.0"), QStringLiteral("250.0")}));
     const int result =
         run(d, [](QDialog& shown) { static_cast<TFrmJMSZ&>(shown).BitBtn1->click(); });
     EXPECT_EQ(result, QDialog::Accepted);
-    QStringList expected;
-    for (const QString& type : SmallTypes)
-        expected << type + QStringLiteral("=1.0");
-    EXPECT_EQ(scores(), expected);
+    EXPECT_EQ(scores(), before);
+    EXPECT_EQ(beeps, 0);
     ASSERT_EQ(ui.Shown().size(), 1);
     EXPECT_EQ(ui.Shown()[0].text, QStringLiteral("分数设置保存成功！"));
     EXPECT_EQ(ui.Shown()[0].caption, QStringLiteral("操作成功"));
@@ -142,7 +153,7 @@ TEST_F(ScoreTest, OkStoresEachRowAsTypedOrStepped) {
         s.BitBtn1->click();
     });
     EXPECT_EQ(scores(), QStringList({QStringLiteral("单选题=250.0"), QStringLiteral("多选题=2.5"),
-                                     QStringLiteral("综合题=2.0"), QStringLiteral("填空题=0.0"),
+                                     QStringLiteral("综合题=3.0"), QStringLiteral("填空题=1.0"),
                                      QStringLiteral("主观题=-3.0")}));
     EXPECT_EQ(beeps, 0);
 }
@@ -192,8 +203,8 @@ TEST_P(ArrowTest, StepsOrBeeps) {
         s.Edits[1]->setText(QString::fromUtf8(c.start));
         (c.up ? s.Arrows[1]->Up : s.Arrows[1]->Down)->click();
         EXPECT_EQ(s.Edits[1]->text(), QString::fromUtf8(c.shown));
-        EXPECT_EQ(s.Edits[0]->text(), QStringLiteral("1.0")); // other rows stay
-        EXPECT_EQ(s.Edits[2]->text(), QStringLiteral("1.0"));
+        EXPECT_EQ(s.Edits[0]->text(), StoredScores[0]); // other rows stay
+        EXPECT_EQ(s.Edits[2]->text(), StoredScores[2]);
     });
     EXPECT_EQ(beeps, c.beeps);
 }
@@ -208,8 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"0.5", false, "0.5", 1}, StepCase{"0", false, "0", 1},
                       StepCase{"250", false, "249.0", 0}, StepCase{"100.0", false, "99.0", 0}));
 
-// Every change of an edit's text is checked: a text that is not a number beeps
-// and becomes "1.0" at once; any number stays as typed.
+// The check of a row when its edit loses the focus: any number stays as
+// typed; anything else beeps and goes back to the row's last valid score.
 struct ChangeCase {
     const char* typed;
     const char* shown;
@@ -218,10 +229,12 @@ struct ChangeCase {
 
 class ChangeTest : public SettingsTest, public ::testing::WithParamInterface<ChangeCase> {};
 
-TEST_P(ChangeTest, KeepsNumbersAndReplacesTheRest) {
+TEST_P(ChangeTest, KeepsNumbersAndPutsBackTheRest) {
     const ChangeCase& c = GetParam();
     TFrmJMSZ d;
     d.Edits[2]->setText(QString::fromUtf8(c.typed));
+    EXPECT_EQ(beeps, 0); // typing alone is never checked
+    EXPECT_EQ(d.ActChangeExecute(2), c.beeps == 0);
     EXPECT_EQ(d.Edits[2]->text(), QString::fromUtf8(c.shown));
     EXPECT_EQ(beeps, c.beeps);
 }
@@ -230,51 +243,79 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChangeTest,
                          ::testing::Values(ChangeCase{"250", "250", 0}, ChangeCase{"2.5", "2.5", 0},
                                            ChangeCase{"0", "0", 0}, ChangeCase{"-3", "-3", 0},
                                            ChangeCase{"1.", "1.", 0}, ChangeCase{"1e2", "1e2", 0},
-                                           ChangeCase{"", "1.0", 1}, ChangeCase{"abc", "1.0", 1},
-                                           ChangeCase{"2,5", "1.0", 1},
-                                           ChangeCase{"1,000", "1.0", 1}, ChangeCase{"-", "1.0", 1},
-                                           ChangeCase{"inf", "1.0", 1},
-                                           ChangeCase{"nan", "1.0", 1}));
+                                           ChangeCase{"", "2.0", 1}, ChangeCase{"abc", "2.0", 1},
+                                           ChangeCase{"2,5", "2.0", 1},
+                                           ChangeCase{"1,000", "2.0", 1}, ChangeCase{"-", "2.0", 1},
+                                           ChangeCase{"inf", "2.0", 1},
+                                           ChangeCase{"nan", "2.0", 1}));
 
-TEST_F(ScoreTest, TypingIsCheckedKeyByKey) {
+// Emptying a field to type a new value is left alone; the text is checked
+// when the focus moves on, against the last value that passed.
+TEST_F(ScoreTest, TypingIsCheckedWhenTheFocusMovesOn) {
     TFrmJMSZ d;
     run(d, [&](QDialog& shown) {
-        QLineEdit* edit = static_cast<TFrmJMSZ&>(shown).Edits[0];
+        auto& s = static_cast<TFrmJMSZ&>(shown);
+        QApplication::setActiveWindow(&s);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+        QLineEdit* edit = s.Edits[0];
         edit->setFocus();
         edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace); // emptied: "1.0" is back at once
-        EXPECT_EQ(edit->text(), QStringLiteral("1.0"));
-        EXPECT_EQ(beeps, 1);
-        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        EXPECT_EQ(edit->text(), QString());
         QTest::keyClicks(edit, QStringLiteral("37.5"));
         EXPECT_EQ(edit->text(), QStringLiteral("37.5"));
-        EXPECT_EQ(beeps, 1);
+        s.Edits[1]->setFocus(); // 37.5 passes and becomes the last valid value
+        EXPECT_EQ(edit->text(), QStringLiteral("37.5"));
+        EXPECT_EQ(beeps, 0);
+
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);
         QTest::keyClick(edit, Qt::Key_X);
-        EXPECT_EQ(edit->text(), QStringLiteral("1.0"));
-        EXPECT_EQ(beeps, 2);
+        EXPECT_EQ(edit->text(), QStringLiteral("37.5x"));
+        EXPECT_EQ(beeps, 0);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_EQ(edit->text(), QStringLiteral("37.5"));
+        EXPECT_EQ(beeps, 1);
+
+        // Another window taking the focus ends nothing.
+        edit->setFocus();
+        edit->setText(QStringLiteral("4"));
+        edit->setText(QString());
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        EXPECT_EQ(edit->text(), QString());
+        EXPECT_EQ(beeps, 1);
     });
 }
 
-// A text that the change check never saw is refused before anything is stored.
-TEST_F(ScoreTest, OkRefusesAScoreThatIsNotANumber) {
+// "确定" checks every row: a text that is not a number beeps and goes back,
+// nothing is stored and the dialog stays open; a second "确定" stores what
+// the user now sees.
+TEST_F(ScoreTest, OkPutsBackWhatIsNotANumberAndStoresNothing) {
     const QStringList before = scores();
     TFrmJMSZ d;
-    const int result = run(d, [](QDialog& shown) {
+    const int result = run(d, [&](QDialog& shown) {
         auto& s = static_cast<TFrmJMSZ&>(shown);
         s.Edits[0]->setText(QStringLiteral("7"));
-        {
-            const QSignalBlocker unchecked(s.Edits[3]);
-            s.Edits[3]->setText(QStringLiteral("七"));
-        }
-        s.BitBtn1->click();
+        s.Edits[3]->setText(QStringLiteral("七"));
+        s.Edits[4]->setText(QString());
+        s.BitBtn1Click();
         EXPECT_TRUE(s.isVisible());
+        EXPECT_EQ(s.result(), QDialog::Rejected);
+        EXPECT_EQ(scores(), before);
+        EXPECT_TRUE(ui.Shown().isEmpty());
+        EXPECT_EQ(beeps, 2);
+        EXPECT_EQ(texts(s.Edits),
+                  QStringList({QStringLiteral("7"), QStringLiteral("2.0"), QStringLiteral("2.0"),
+                               QStringLiteral("2.0"), QStringLiteral("5.0")}));
+        s.BitBtn1Click();
     });
-    EXPECT_NE(result, QDialog::Accepted);
-    EXPECT_EQ(scores(), before);
-    ASSERT_EQ(ui.Shown().size(), 1);
-    EXPECT_EQ(ui.Shown()[0].text, QStringLiteral("“填空题”的分数“七”不是一个数，请重新输入。"));
-    EXPECT_EQ(ui.Shown()[0].caption, QStringLiteral("分数错误"));
-    EXPECT_EQ(ui.Shown()[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(scores(), QStringList({QStringLiteral("单选题=7.0"), QStringLiteral("多选题=2.0"),
+                                     QStringLiteral("综合题=2.0"), QStringLiteral("填空题=2.0"),
+                                     QStringLiteral("主观题=5.0")}));
+    EXPECT_EQ(ui.Texts(), QStringList{QStringLiteral("分数设置保存成功！")});
 }
 
 // A failing update ends "确定": the rows stored before it stay, no success
@@ -294,23 +335,25 @@ TEST_F(ScoreTest, AFailingUpdateKeepsTheRowsBeforeIt) {
 }
 
 // "答题界面设置" shows the appearance dialog over this one, which stays open; an
-// OK reloads the main browser's paper only while one is shown.
+// OK gives the main browser's paper the rewritten stylesheet, in place, only
+// while one is shown.
 struct AppearanceCase {
     int result;
     bool paperShown;
-    bool reloads;
+    bool applies;
 };
 
 class AppearanceButtonTest : public SettingsTest,
                              public ::testing::WithParamInterface<AppearanceCase> {};
 
-TEST_P(AppearanceButtonTest, ReloadsTheShownPaperAfterOk) {
+TEST_P(AppearanceButtonTest, GivesTheShownPaperTheNewLookAfterOk) {
     const AppearanceCase& c = GetParam();
     WriteAll(folder->File(QStringLiteral("css/Question.html")),
-             "<html><body><p id=\"paper\">试卷</p></body></html>");
+             "<html><head><link href=\"Main.css\" rel=\"stylesheet\" /></head>"
+             "<body><p id=\"paper\">试卷</p></body></html>");
     QWidget mainPlace;
     TBrowserHost mainBrowser(&mainPlace);
-    mainBrowser.Navigate(QStringLiteral("about:blank"));
+    mainBrowser.Navigate(folder->File(QStringLiteral("css/Question.html")));
     PaperShown = c.paperShown;
 
     int shown = 0;
@@ -329,8 +372,12 @@ TEST_P(AppearanceButtonTest, ReloadsTheShownPaperAfterOk) {
         EXPECT_EQ(jmsz.result(), QDialog::Rejected);
     });
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(mainBrowser.HasElement(QStringLiteral("paper")), c.reloads);
-    EXPECT_EQ(mainBrowser.Location() != QStringLiteral("about:blank"), c.reloads);
+    EXPECT_TRUE(mainBrowser.HasElement(QStringLiteral("paper"))); // the same page
+    EXPECT_EQ(
+        mainBrowser
+            .RunScript(QStringLiteral("document.querySelector('link[href^=\"Main.css?\"]')!==null"))
+            .toBool(),
+        c.applies);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AppearanceButtonTest,

@@ -33,6 +33,13 @@ TEST(ScoreText, FormatsWithOneDecimal) {
         EXPECT_EQ(ScoreText::Format(number), QString::fromUtf8(text)) << number;
 }
 
+TEST(ScoreText, ShowsAStoredScoreWithEveryDigitItNeeds) {
+    const std::pair<double, const char*> cases[] = {
+        {1, "1.0"}, {2.5, "2.5"}, {250, "250.0"}, {2.25, "2.25"}, {0.125, "0.125"}, {-3, "-3.0"}};
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(ScoreText::Show(number), QString::fromUtf8(text)) << number;
+}
+
 TEST(ScoreText, StepsUpToHundredAndDownToZero) {
     const std::tuple<const char*, int, std::optional<QString>> cases[] = {
         {"99", 1, QStringLiteral("100.0")},
