@@ -2,4 +2,5 @@
 tikora_test(grading_tests
     SOURCES exam/GradingTest.cpp exam/TestResultTest.cpp exam/ExamClockTest.cpp
             exam/BigPaperTest.cpp
+            exam/GivenAnswerTest.cpp
     LINKS tikora_exam)
