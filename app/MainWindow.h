@@ -65,6 +65,7 @@ public:
     void ToolButton3Click();
     void ToolButton5Click();
     void ToolButton7Click();
+    void ToolButton10Click();
     void ToolButton8Click();
     void ToolButton6Click();
     void ToolButton4Click();
