@@ -5,6 +5,7 @@
 #include "Global.h"
 #include "MessageBox.h"
 #include "ModalRunner.h"
+#include "PaperPrintStyle.h"
 #include "PdfWriter.h"
 
 #include <QDir>
@@ -14,20 +15,25 @@
 namespace {
 
 // Print styles added for the export only and taken away afterwards, so the
-// paper on screen stays as it is: no toolbars ("显示答案", "收藏本题"), no
-// links, no self-score, no background; every answer shown or every one hidden.
+// paper on screen stays as it is: the printed paper's style (no toolbars with
+// "显示答案" and "收藏本题", no background), and no other link, no self-score and
+// no background anywhere; every answer shown or every one hidden.
 QString printStyle(bool answers) {
-    return QStringLiteral("@media print{.TestToolBar,a,.SelfScore{display:none!important}"
+    return QStringLiteral("@media print{") + PaperPrintStyle() +
+           QStringLiteral("a,.SelfScore{display:none!important}"
                           "*{background:none!important;background-color:transparent!important}"
                           "span[id^=Answer]{display:%1!important}}")
-        .arg(answers ? QStringLiteral("inline") : QStringLiteral("none"));
+               .arg(answers ? QStringLiteral("inline") : QStringLiteral("none"));
 }
 
+// The style text is the program's own and holds no quotation mark.
 void addStyle(TBrowserHost& browser, bool answers) {
     browser.RunScript(QStringLiteral("(function(){var s=document.createElement('style');"
                                      "s.id='TikoraPdfStyle';s.textContent=%1;"
                                      "document.head.appendChild(s);})()")
-                          .arg(QStringLiteral("'") + printStyle(answers) + QStringLiteral("'")));
+                          .arg(QStringLiteral("'") +
+                               printStyle(answers).replace(QLatin1Char('\n'), QLatin1Char(' ')) +
+                               QStringLiteral("'")));
 }
 
 void removeStyle(TBrowserHost& browser) {
