@@ -60,4 +60,5 @@ TAnswerToolbar::TAnswerToolbar(QWidget* parent)
     ToolButton4 = toolBar2.Add(QStringLiteral("tb-appearance"));
     ToolButton6 = toolBar2.Add(QStringLiteral("tb-filter"));
     ToolButton7 = toolBar2.Add(QStringLiteral("tb-print"));
+    ToolButton10 = toolBar2.Add(QStringLiteral("tb-pdf"));
 }

@@ -65,6 +65,7 @@ public:
     void ToolButton3Click(); // smaller page font
     void ToolButton5Click(); // 重新答题: clears the given answers after a question
     void ToolButton7Click(); // print preview of the paper
+    void ToolButton10Click(); // the paper as a PDF file
     void ToolButton8Click(); // grades the paper (hands in a running exam)
     void ToolButton6Click(); // narrows the shown paper by type
     void ToolButton4Click(); // appearance settings, as the tile

@@ -9,6 +9,7 @@
 #include "LongWork.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
+#include "PaperPdf.h"
 #include "PaperPrintStyle.h"
 #include "PictureButton.h"
 #include "QuestionMap.h"
@@ -60,6 +61,10 @@ void TFrmMain::ToolButton5Click() {
 
 void TFrmMain::ToolButton7Click() {
     WebBrowser1->PrintPreview(this, PaperPrintStyle());
+}
+
+void TFrmMain::ToolButton10Click() {
+    ExportPaperPdf(*WebBrowser1, this);
 }
 
 void TFrmMain::ToolButton6Click() {

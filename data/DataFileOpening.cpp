@@ -18,8 +18,13 @@ void OpenDataFile(TDbConnection& connection, const QString& path,
         throw;
     }
     DataFileFormat::WriteHeaderBlock(path, settings.restingHeader);
-    // A file of an older version gains what this version stores.
-    SchemaUpgrade::Apply(connection);
+    // A file of an older version gets what this version stores beside its data.
+    try {
+        SchemaUpgrade::Apply(connection);
+    } catch (...) {
+        connection.Close();
+        throw;
+    }
 }
 
 void OpenDataFile(TDbConnection& connection, const QString& path) {

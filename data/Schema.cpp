@@ -1,6 +1,7 @@
 #include "Schema.h"
 
 #include "DbConnection.h"
+#include "SchemaUpgrade.h"
 
 namespace Schema {
 
@@ -20,7 +21,7 @@ CREATE INDEX 答案选项_小题号 ON 答案选项(小题号, 答案编号);
 CREATE TABLE 类型说明(题目类型 TEXT NOT NULL, 类型说明 TEXT, 分数 REAL NOT NULL DEFAULT 0);
 CREATE TABLE 试题技巧(编号 INTEGER PRIMARY KEY, 名称 TEXT NOT NULL, 父级编号 INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE 技巧说明(所属编号 INTEGER NOT NULL, 技巧内容 TEXT NOT NULL);
-CREATE TABLE 测试结果(编号 INTEGER PRIMARY KEY AUTOINCREMENT, 试题数 INTEGER, 答对 INTEGER, 总分 REAL, 得分 REAL, 正确率 REAL, 测试时间 TEXT, 用时 INTEGER);
+CREATE TABLE 测试结果(编号 INTEGER PRIMARY KEY AUTOINCREMENT, 试题数 INTEGER, 答对 INTEGER, 总分 REAL, 得分 REAL, 正确率 REAL, 测试时间 TEXT);
 CREATE TABLE 测试题目(测试编号 INTEGER NOT NULL, 小题号 INTEGER NOT NULL, 回答正确 INTEGER NOT NULL);
 CREATE INDEX 测试题目_测试编号 ON 测试题目(测试编号);
 CREATE TABLE 系统参数(参数名 TEXT PRIMARY KEY, 参数值 TEXT);
@@ -30,13 +31,36 @@ CREATE TABLE 系统参数(参数名 TEXT PRIMARY KEY, 参数值 TEXT);
 
 void Create(TDbConnection& connection) {
     connection.Execute(QString::fromUtf8(CreateStatements));
+    SchemaUpgrade::Apply(connection);
+}
+
+std::vector<AddedColumn> AddedColumns() {
+    return {
+        // Seconds a mock exam took from its start to its hand-in; NULL for other tests.
+        {QStringLiteral("测试结果"), QStringLiteral("用时"), QStringLiteral("INTEGER")},
+        // The title the paper was shown under and what kind of paper it was.
+        {QStringLiteral("测试结果"), QStringLiteral("试卷名称"), QStringLiteral("TEXT")},
+        {QStringLiteral("测试结果"), QStringLiteral("试卷类型"), QStringLiteral("TEXT")},
+    };
+}
+
+std::vector<AddedTable> AddedTables() {
+    // One row per question of a stored paper, of every kind: the answer as given
+    // (the ticked letters or the typed text). 评判 is the outcome of a fill-in or
+    // subjective question (1 right, 0 wrong, NULL when it was not judged); the
+    // outcome of a choice question stays in 测试题目.
+    return {{QStringLiteral("测试作答"),
+             QStringLiteral("CREATE TABLE 测试作答(测试编号 INTEGER NOT NULL, 小题号 INTEGER NOT "
+                            "NULL, 所给答案 TEXT NOT NULL DEFAULT '', 评判 INTEGER);"
+                            "CREATE INDEX 测试作答_测试编号 ON 测试作答(测试编号);"
+                            "CREATE INDEX 测试作答_小题号 ON 测试作答(小题号);")}};
 }
 
 QStringList Tables() {
     return {QStringLiteral("题目类别"), QStringLiteral("小题"),     QStringLiteral("大题"),
             QStringLiteral("答案选项"), QStringLiteral("类型说明"), QStringLiteral("试题技巧"),
             QStringLiteral("技巧说明"), QStringLiteral("测试结果"), QStringLiteral("测试题目"),
-            QStringLiteral("系统参数")};
+            QStringLiteral("系统参数"), QStringLiteral("测试作答")};
 }
 
 } // namespace Schema

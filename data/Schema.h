@@ -1,15 +1,35 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
+#include <vector>
 
 class TDbConnection;
 
-// The tables of a data file. Only the data-file tool creates them; the program
-// only adds the columns of later versions to an older file (SchemaUpgrade).
+// The tables of a data file: the tables of the first version and what later
+// versions added to them. The data-file tool creates them all; an older file
+// gets the additions when it is opened (SchemaUpgrade). No table or column is
+// ever dropped or changed.
 namespace Schema {
+
+// A column that a later version added to a table of the first version.
+struct AddedColumn {
+    QString table;
+    QString column;
+    QString type; // as in ALTER TABLE ... ADD COLUMN name type
+};
+
+// A table that a later version added, with the statements that create it and
+// its indexes.
+struct AddedTable {
+    QString name;
+    QString create;
+};
 
 void Create(TDbConnection& connection);
 // The tables the program relies on, in the order they are created.
 QStringList Tables();
+std::vector<AddedColumn> AddedColumns();
+std::vector<AddedTable> AddedTables();
 
 } // namespace Schema

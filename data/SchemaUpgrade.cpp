@@ -1,49 +1,69 @@
 #include "SchemaUpgrade.h"
 
+#include "DataError.h"
 #include "DbConnection.h"
 #include "DbQuery.h"
+#include "Schema.h"
+#include "StatementText.h"
 
-#include <QStringList>
+#include <QSet>
 
 namespace SchemaUpgrade {
 
 namespace {
 
-// A column added after the first version; Schema::Create has it already.
-struct AddedColumn {
-    const char16_t* table;
-    const char16_t* column;
-    const char16_t* declaration;
-};
-
-constexpr AddedColumn AddedColumns[] = {
-    // Seconds a mock exam took from its start to its hand-in; NULL for other tests.
-    {u"测试结果", u"用时", u"INTEGER"},
-};
-
-QStringList columnsOf(TDbConnection& connection, const QString& table) {
+QSet<QString> names(TDbConnection& connection, const QString& sql) {
     TDbQuery query(connection);
-    query.AddLine(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
-    query.Bind(1, table);
-    query.Open();
-    QStringList names;
+    query.OpenLines({sql});
+    QSet<QString> found;
     for (; !query.Eof(); query.Next())
-        names << query.FieldAsString(QStringLiteral("name"));
-    return names;
+        found.insert(query.FieldAsString(QStringLiteral("name")));
+    return found;
+}
+
+QSet<QString> tables(TDbConnection& connection) {
+    return names(connection, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"));
+}
+
+// The table names are the program's own, so they go into the statement text.
+QSet<QString> columns(TDbConnection& connection, const QString& table) {
+    return names(connection, QStringLiteral("SELECT name FROM pragma_table_info(") +
+                                 StatementText::Quoted(table) + QLatin1Char(')'));
+}
+
+// The statements that bring the file up to date; none when it is.
+QStringList missingSteps(TDbConnection& connection) {
+    const QSet<QString> present = tables(connection);
+    QStringList steps;
+    for (const Schema::AddedTable& table : Schema::AddedTables())
+        if (!present.contains(table.name))
+            steps << table.create;
+    for (const Schema::AddedColumn& added : Schema::AddedColumns())
+        if (present.contains(added.table) &&
+            !columns(connection, added.table).contains(added.column))
+            steps << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3;")
+                         .arg(added.table, added.column, added.type);
+    return steps;
 }
 
 } // namespace
 
 void Apply(TDbConnection& connection) {
-    for (const AddedColumn& added : AddedColumns) {
-        const QString table = QString::fromUtf16(added.table);
-        const QString column = QString::fromUtf16(added.column);
-        const QStringList present = columnsOf(connection, table);
-        // A file without the table is not ours to repair; its check reports it.
-        if (present.isEmpty() || present.contains(column))
-            continue;
-        connection.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                               .arg(table, column, QString::fromUtf16(added.declaration)));
+    const QStringList steps = missingSteps(connection);
+    if (steps.isEmpty())
+        return;
+    connection.Execute(QStringLiteral("BEGIN"));
+    try {
+        for (const QString& step : steps)
+            connection.Execute(step);
+        connection.Execute(QStringLiteral("COMMIT"));
+    } catch (const DbError&) {
+        try {
+            connection.Execute(QStringLiteral("ROLLBACK"));
+        } catch (const DbError&) {
+            // The engine may have ended the transaction itself.
+        }
+        throw;
     }
 }
 

@@ -2,12 +2,11 @@
 
 class TDbConnection;
 
-// Brings a data file written by an older version up to the program's schema:
-// adds the columns and tables that later versions introduced. Every step looks
-// first, so running it on every open changes nothing on a current file.
 namespace SchemaUpgrade {
 
-// Raises DbError when a step fails (for example on a read-only file).
+// Adds what the schema of this version has and the open file lacks (tables and
+// columns, never anything else), in one transaction; a file that has them all
+// is left untouched. Raises DbError.
 void Apply(TDbConnection& connection);
 
 } // namespace SchemaUpgrade

@@ -21,4 +21,5 @@ void RunQuestionFilter(TBrowserHost& mainBrowser, QWidget* parent) {
     if (RunModal(dialog) != QDialog::Accepted)
         return;
     BuildAndShowPaper(mainBrowser, QStringLiteral("试题过滤"));
+    PaperKind = QStringLiteral("试题过滤");
 }

@@ -10,6 +10,7 @@
 #include "ModalRunner.h"
 #include "ShowTestResult.h"
 #include "StatementText.h"
+#include "TextAnswers.h"
 
 #include <QStringList>
 #include <QWebEngineView>
@@ -82,7 +83,8 @@ Tallies tallyAnswers(TBrowserHost& browser) {
             browser.SetColors(wrongTitles, QStringLiteral("red"));
             throw BrowserError(QStringLiteral("网页中没有“%1”这个元素。").arg(ids[states.size()]));
         }
-        entry->IsRight = upperLetters(entry->Answer) == givenAnswer(states, first, entry->NumOfSel);
+        entry->GivenAnswer = givenAnswer(states, first, entry->NumOfSel);
+        entry->IsRight = upperLetters(entry->Answer) == entry->GivenAnswer;
         first += entry->NumOfSel;
         if (entry->IsRight) {
             ++open->Right;
@@ -130,7 +132,15 @@ bool GradeShownPaper(TBrowserHost& browser) {
     Tallies tallies = tallyAnswers(browser);
     for (const auto& tally : tallies)
         score(*tally);
+    std::vector<TTextAnswer> texts = ReadTextAnswers(browser);
+    QStringList wrongTexts;
+    for (const TTextAnswer& text : texts)
+        if (text.Judged == 0 && !text.SelfScored)
+            wrongTexts << titleId(text.XiaoTiHao);
+    if (!wrongTexts.isEmpty())
+        browser.SetColors(wrongTexts, QStringLiteral("red"));
     TestList = std::move(tallies);
+    TextAnswerList = std::move(texts);
     ++gradingsDone;
     return true;
 }

@@ -22,8 +22,9 @@ public:
 // The tallies of the last grading, in the order their runs appear on the paper.
 extern std::vector<std::unique_ptr<TTest>> TestList;
 
-// Grades the paper shown in `browser`: sets IsRight of every ShiTiList entry,
-// turns the titles of wrong questions red and replaces TestList. False, after
+// Grades the paper shown in `browser`: sets IsRight and GivenAnswer of every
+// ShiTiList entry, turns the titles of wrong questions red, replaces TestList
+// and reads the text answers into TextAnswerList. False, after
 // telling the user, when no paper is shown. A failing query or page script
 // raises DbError or BrowserError and leaves TestList as it was.
 bool GradeShownPaper(TBrowserHost& browser);

@@ -6,6 +6,8 @@
 #include "Grading.h"
 #include "MessageBox.h"
 #include "TestHistory.h"
+#include "TextAnswers.h"
+#include "TypeSummary.h"
 
 #include <QDateTime>
 #include <QPushButton>
@@ -44,7 +46,9 @@ void TFrmShowTestResult::centreOver(QWidget* mainWindow) {
 
 void TFrmShowTestResult::FormCreate() {
     WebBrowser1->Navigate(QStringLiteral("about:blank"));
-    for (const QString& line : TestReportLines(TestList, totals_, options_.secondsTaken))
+    const QStringList byType =
+        TypeSummaryLines(SumByType(TestList, TextAnswerList), UnjudgedCount(TextAnswerList));
+    for (const QString& line : TestReportLines(TestList, totals_, options_.secondsTaken, byType))
         WebBrowser1->WriteLine(line);
     // Ends the written document, so the page counts as loaded.
     WebBrowser1->RunScript(QStringLiteral("document.close()"));
@@ -72,7 +76,8 @@ void TFrmShowTestResult::QuerySave() {
                     MsgButtons::YesNo) != MsgResult::Yes)
         return;
     try {
-        StoreTest(totals_, ShiTiList, QDateTime::currentDateTime(), options_.secondsTaken);
+        StoreTest(totals_, ShiTiList, QDateTime::currentDateTime(), options_.secondsTaken,
+                  TextAnswerList);
     } catch (const TestHistoryError& error) {
         ShowMessage(error.Failed() == TestHistoryError::Part::Test
                         ? QStringLiteral("保存测试结果到测试历史中出错，请重新操作！")

@@ -41,6 +41,36 @@ void insertQuestion(qint64 test, const TShiTi& question) {
              QStringLiteral(")")});
 }
 
+// What kind of paper the test was taken on, under which title. Both are bound:
+// a title may come from a category name.
+void describeTest(qint64 test) {
+    TDbQuery& query = DataModule1->ADOQuery2;
+    query.SetLines({QStringLiteral("UPDATE 测试结果 SET 试卷名称=?, 试卷类型=? WHERE 编号=") +
+                    QString::number(test)});
+    query.Bind(1, PaperTitle);
+    query.Bind(2, PaperKind);
+    query.ExecSQL();
+}
+
+// The answer as given; the typed text is the user's, so it is bound.
+void insertGiven(qint64 test, int number, const QString& given, int judged) {
+    TDbQuery& query = DataModule1->ADOQuery2;
+    query.SetLines({QStringLiteral("INSERT INTO 测试作答(测试编号,小题号,所给答案,评判) VALUES(") +
+                    QString::number(test) + QLatin1Char(',') + QString::number(number) +
+                    QStringLiteral(",?,?)")});
+    query.Bind(1, given);
+    query.Bind(2, judged < 0 ? QVariant() : QVariant(judged));
+    query.ExecSQL();
+}
+
+void insertAnswers(qint64 test, const std::vector<std::unique_ptr<TShiTi>>& questions,
+                   const std::vector<TTextAnswer>& texts) {
+    for (const auto& question : questions)
+        insertGiven(test, question->XiaoTiHao, question->GivenAnswer, -1);
+    for (const TTextAnswer& text : texts)
+        insertGiven(test, text.XiaoTiHao, text.Given, text.Judged);
+}
+
 // Ends a failed store; the failure being reported matters more than this one.
 void rollBack() {
     try {
@@ -53,7 +83,8 @@ void rollBack() {
 } // namespace
 
 qint64 StoreTest(const TTestTotals& totals, const std::vector<std::unique_ptr<TShiTi>>& questions,
-                 const QDateTime& savedAt, std::optional<int> secondsTaken) {
+                 const QDateTime& savedAt, std::optional<int> secondsTaken,
+                 const std::vector<TTextAnswer>& texts) {
     using Part = TestHistoryError::Part;
     TDbConnection& connection = DataModule1->ADOConnection1;
     Part part = Part::Test;
@@ -64,9 +95,11 @@ qint64 StoreTest(const TTestTotals& totals, const std::vector<std::unique_ptr<TS
     }
     try {
         const qint64 test = insertTest(totals, savedAt, secondsTaken);
+        describeTest(test);
         part = Part::Questions;
         for (const auto& question : questions)
             insertQuestion(test, *question);
+        insertAnswers(test, questions, texts);
         // A commit that fails keeps nothing: the test as a whole was not stored.
         part = Part::Test;
         connection.Execute(QStringLiteral("COMMIT"));

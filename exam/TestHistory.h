@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestReport.h"
+#include "TextAnswers.h"
 
 #include <QDateTime>
 #include <memory>
@@ -25,9 +26,12 @@ private:
     Part part_;
 };
 
-// Stores a test in the history: its row in 测试结果 (saved at `savedAt`, to the
-// second) and a row in 测试题目 for every entry of `questions`, all or nothing.
+// Stores a test in the history, all or nothing: its row in 测试结果 (saved at
+// `savedAt`, to the second, with PaperTitle and PaperKind), a row in 测试题目
+// for every entry of `questions`, and the answers as given in 测试作答: the
+// letters of `questions` and the typed text of `texts` with its judgement.
 // A mock exam stores the seconds it took (用时); other tests leave it empty.
 // Returns the test's number (编号). Runs on ADOQuery2.
 qint64 StoreTest(const TTestTotals& totals, const std::vector<std::unique_ptr<TShiTi>>& questions,
-                 const QDateTime& savedAt, std::optional<int> secondsTaken = std::nullopt);
+                 const QDateTime& savedAt, std::optional<int> secondsTaken = std::nullopt,
+                 const std::vector<TTextAnswer>& texts = {});

@@ -69,7 +69,7 @@ QString FormatPercent(double percent) {
 }
 
 QStringList TestReportLines(const std::vector<std::unique_ptr<TTest>>& tallies, TTestTotals& totals,
-                            std::optional<int> secondsTaken) {
+                            std::optional<int> secondsTaken, const QStringList& below) {
     QStringList lines = DocumentStartLines(QStringLiteral("测试结果"));
     for (const QStringView line : ReportHead)
         lines << line.toString();
@@ -93,6 +93,10 @@ QStringList TestReportLines(const std::vector<std::unique_ptr<TTest>>& tallies, 
         totals.SumNumOfShiTi == 0 ? 0.0 : double(totals.SumRight) / totals.SumNumOfShiTi * 100;
     lines << row(QStringLiteral("合计"), totals.SumNumOfShiTi, totals.SumRight, totals.SumTotal,
                  totals.SumScore, rate);
-    lines << QStringLiteral("</table></body></html>");
+    if (below.isEmpty()) {
+        lines << QStringLiteral("</table></body></html>");
+    } else {
+        lines << QStringLiteral("</table>") << below << QStringLiteral("</body></html>");
+    }
     return lines;
 }

@@ -22,7 +22,8 @@ QString FormatFixed2(double value);
 QString FormatPercent(double percent);
 
 // The lines of the report page of `tallies`, each one writeln of the document:
-// a table with a row per tally and a totals row. `totals` is computed anew.
-// A mock exam's report also says how long the exam took.
+// a table with a row per tally and a totals row, then the lines `below`.
+// `totals` is computed anew. A mock exam's report also says how long the exam took.
 QStringList TestReportLines(const std::vector<std::unique_ptr<TTest>>& tallies, TTestTotals& totals,
-                            std::optional<int> secondsTaken = std::nullopt);
+                            std::optional<int> secondsTaken = std::nullopt,
+                            const QStringList& below = {});

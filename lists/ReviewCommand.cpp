@@ -11,5 +11,6 @@ void ShowReview(TBrowserHost& mainBrowser, QWidget* parent) {
     PageMode = 5;
     if (RunModal(dialog) != QDialog::Accepted)
         return;
-    BuildAndShowPaper(mainBrowser, QStringLiteral("温故知新"));
+    PageMode = dialog.PaperMode();
+    BuildAndShowPaper(mainBrowser, dialog.PaperTitle());
 }

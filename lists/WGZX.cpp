@@ -1,8 +1,13 @@
 #include "WGZX.h"
 
+#include "AnswerHistory.h"
+#include "CTB.h"
 #include "DataModule.h"
 #include "DialogLook.h"
 #include "Global.h"
+#include "MessageBox.h"
+#include "ModalRunner.h"
+#include "ProgressCharts.h"
 #include "ReviewCells.h"
 #include "ReviewColumns.h"
 
@@ -58,6 +63,10 @@ void TFrmWGZX::buildForm() {
     BitBtn1 = AddButton(Panel1, "BitBtn1", QStringLiteral("显示全部测试"), {16, 8, 97, 25});
     BitBtn2 = AddButton(Panel1, "BitBtn2", QStringLiteral("生成试卷"), {119, 8, 97, 25});
     BitBtn3 = AddButton(Panel1, "BitBtn3", QStringLiteral("退出"), {248, 8, 75, 25});
+    WrongBookButton = AddButton(Panel1, "WrongBookButton", QStringLiteral("错题本"), {340, 8, 97, 25});
+    ProgressButton = AddButton(Panel1, "ProgressButton", QStringLiteral("学习曲线"), {443, 8, 97, 25});
+    connect(WrongBookButton, &QPushButton::clicked, this, &TFrmWGZX::ShowWrongBook);
+    connect(ProgressButton, &QPushButton::clicked, this, &TFrmWGZX::ShowProgress);
     connect(BitBtn1, &QPushButton::clicked, this, &TFrmWGZX::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFrmWGZX::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
@@ -158,6 +167,7 @@ void TFrmWGZX::StringGrid1DblClick() {
         return;
     }
     // Every question of the test, answered right or wrong; the number is our own.
+    openedTest_ = entry.XiaoTiHao;
     DataModule1->ADOQuery2.OpenLines(
         {QStringLiteral("SELECT * FROM 小题 WHERE 小题号 IN("),
          QStringLiteral("SELECT 小题号 FROM 测试题目 WHERE 测试编号=") +
@@ -179,5 +189,30 @@ void TFrmWGZX::acceptPaper(const std::vector<TBH>& questions) {
         item->XiaoTiHao = question.XiaoTiHao;
         XiaoTiList.push_back(std::move(item));
     }
+    // The paper shows what was answered in that test beside each key.
+    EarlierAnswers = AnswersOfTest(openedTest_);
+    paperMode_ = 5;
     accept();
+}
+
+QString TFrmWGZX::PaperTitle() const {
+    return PaperKindOf(paperMode_);
+}
+
+void TFrmWGZX::ShowWrongBook() {
+    TFrmCTB book(this);
+    if (book.Empty()) {
+        ShowMessage(QStringLiteral("错题本是空的：测试历史中还没有答错的题目。"),
+                    QStringLiteral("错题本"), MsgIcon::Information);
+        return;
+    }
+    if (RunModal(book) != QDialog::Accepted)
+        return;
+    paperMode_ = 6;
+    accept();
+}
+
+void TFrmWGZX::ShowProgress() {
+    TFrmProgress progress(this);
+    RunModal(progress);
 }

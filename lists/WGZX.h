@@ -42,14 +42,26 @@ public:
     // current question alone makes the paper.
     void StringGrid1DblClick();
 
+    // "错题本": the wrong-answer book; a paper made there closes this dialog too.
+    void ShowWrongBook();
+    // "学习曲线": the charts of the stored tests.
+    void ShowProgress();
+
+    // The paper handed over: page mode 5 and "温故知新" for a stored test's
+    // questions, 6 and "错题本" for one from the wrong-answer book.
+    int PaperMode() const { return paperMode_; }
+    QString PaperTitle() const;
+
     View CurrentView() const { return view_; }
     const std::vector<TBH>& Rows() const { return rows_; }
 
     QTableWidget* StringGrid1 = nullptr;
     QFrame* Panel1 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // 显示全部测试
-    QPushButton* BitBtn2 = nullptr; // 生成试卷
-    QPushButton* BitBtn3 = nullptr; // 退出
+    QPushButton* BitBtn1 = nullptr;         // 显示全部测试
+    QPushButton* BitBtn2 = nullptr;         // 生成试卷
+    QPushButton* BitBtn3 = nullptr;         // 退出
+    QPushButton* WrongBookButton = nullptr; // 错题本
+    QPushButton* ProgressButton = nullptr;  // 学习曲线
 
 private:
     void buildForm();
@@ -64,4 +76,6 @@ private:
 
     std::vector<TBH> rows_;
     View view_ = View::Tests;
+    int openedTest_ = 0; // the test whose questions the question view lists
+    int paperMode_ = 5;
 };

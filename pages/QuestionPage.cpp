@@ -1,6 +1,7 @@
 #include "QuestionPage.h"
 
 #include "DataModule.h"
+#include "FillInKey.h"
 #include "Global.h"
 #include "LongWork.h"
 #include "PageError.h"
@@ -9,6 +10,7 @@
 #include "ProgramFolders.h"
 
 #include <QStringView>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -192,7 +194,8 @@ public:
     explicit TQuestionPageBuilder(const QString& title)
         : title_(title)
         , page_(QuestionPagePath(), PageEscape::Html)
-        , sql_(DataModule1->ADOConnection1) {}
+        , sql_(DataModule1->ADOConnection1)
+        , earlier_(std::exchange(EarlierAnswers, {})) {}
 
     void Build();
 
@@ -222,6 +225,7 @@ private:
     QString lastType_;        // the type of the last question that had one
     int lastGroup_ = 0;       // the last multi-question group written in place
     int lastOptionCount_ = 0; // options of the last choice question written
+    QHash<int, QString> earlier_;
 };
 
 void TQuestionPageBuilder::Build() {
@@ -237,6 +241,8 @@ void TQuestionPageBuilder::Build() {
     page_.Line(QLatin1StringView("</div> </div></body></html>"));
     page_.Save();
     ShiTiList = std::move(key_);
+    PaperTitle = title_;
+    PaperKind = PaperKindOf(PageMode);
     if (wroteQuestion_)
         PaperShown = true;
 }
@@ -412,10 +418,14 @@ void TQuestionPageBuilder::writeToolBarAndAnswer(const QuestionRow& row) {
     page_.Line(QLatin1StringView("\" style=\"display: none\"> "));
     page_.Line(QLatin1StringView("<table width=\"95%\" border=\"0\" align=\"center\" "
                                  "cellpadding=\"0\" cellspacing=\"3\" class=\"AnswerTable\"> "));
+    if (const auto earlier = earlier_.constFind(row.number); earlier != earlier_.constEnd())
+        page_.Line(EarlierAnswerLine(*earlier));
     page_.Put(u"<tr><td>参考答案：");
     page_.Put(row.answer);
     page_.PutUtf8(row.explanation);
     page_.Line(QLatin1StringView("</td></tr></table>"));
+    if (NeedsSelfScore(row.type, row.answer))
+        page_.Line(SelfScoreLine(row.number));
     page_.Put(QLatin1StringView("<input id=\""));
     page_.Put(row.number);
     page_.Put(QLatin1StringView("_"));
@@ -448,6 +458,29 @@ void TQuestionPageBuilder::writeDeferredGroups() {
 }
 
 } // namespace
+
+bool NeedsSelfScore(const QString& type, const QString& key) {
+    if (type == QStringLiteral("主观题"))
+        return true;
+    return type == QStringLiteral("填空题") && !FillInKey::Blanks(key);
+}
+
+// What the candidate typed is plain text, not markup.
+QString EarlierAnswerLine(const QString& given) {
+    return QStringLiteral("<tr><td class=\"EarlierAnswer\">你的答案：") +
+           (given.isEmpty() ? QStringLiteral("（未作答）") : given.toHtmlEscaped()) +
+           QStringLiteral("</td></tr>");
+}
+
+// Inside the hidden answer, so it shows with the key; "重新答题" clears it with
+// the other radio buttons.
+QString SelfScoreLine(int number) {
+    return QStringLiteral("<div class=\"SelfScore\">自评：<input type=\"radio\" id=\"S%1/1\" "
+                          "name=\"S%1\" value=\"1\" /><label for=\"S%1/1\">对</label>&nbsp;"
+                          "<input type=\"radio\" id=\"S%1/0\" name=\"S%1\" value=\"0\" />"
+                          "<label for=\"S%1/0\">错</label></div>")
+        .arg(number);
+}
 
 QStringList DocumentStartLines(const QString& title) {
     QStringList lines;

@@ -27,7 +27,8 @@ TEST_F(MainWindowTest, TheGuardRefusesCommandsThatNeedAPaper) {
     window->TileBar()->ActClickExecute(window->TileBar()->Tile(8)); // tips: no paper
     window->ToolButton1Click();
     window->ToolButton5Click();
-    ASSERT_EQ(ui.Shown().size(), 2);
+    window->CoolBar1->ToolButton10->click(); // 导出PDF
+    ASSERT_EQ(ui.Shown().size(), 3);
     for (const MessageRequest& m : ui.Shown()) {
         EXPECT_EQ(m.text, QStringLiteral("请先选择试卷！"));
         EXPECT_EQ(m.caption, QStringLiteral("未选择试卷"));

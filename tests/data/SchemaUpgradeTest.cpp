@@ -1,5 +1,5 @@
 // Opening a data file of an older version adds the columns of this one; a
-// current file is left as it is.
+// current file is left as it is. The tables the program adds come with it.
 
 #include "SchemaUpgrade.h"
 #include "DataFileOpening.h"
@@ -49,4 +49,64 @@ TEST(SchemaUpgrade, AnOlderFileGainsTheTimeTakenAndKeepsItsTests) {
     const QStringList before = columns(upgraded, QStringLiteral("测试结果"));
     SchemaUpgrade::Apply(upgraded);
     EXPECT_EQ(columns(upgraded, QStringLiteral("测试结果")), before);
+}
+
+namespace {
+
+QStringList values(TDbConnection& connection, const QString& sql) {
+    TDbQuery query(connection);
+    query.OpenLines({sql});
+    QStringList values;
+    for (; !query.Eof(); query.Next())
+        values << query.FieldAsString(query.FieldNames().front());
+    return values;
+}
+
+QStringList schemaText(TDbConnection& connection) {
+    return values(connection, QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name"));
+}
+
+// Takes away every addition, as a file of the first version lacks them.
+void makeFirstVersion(TDbConnection& connection) {
+    for (const Schema::AddedTable& table : Schema::AddedTables())
+        connection.Execute(QStringLiteral("DROP TABLE %1").arg(table.name));
+    for (const Schema::AddedColumn& added : Schema::AddedColumns())
+        connection.Execute(
+            QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(added.table, added.column));
+}
+
+} // namespace
+
+TEST(SchemaUpgrade, AnOlderFileGetsTheAdditionsOnceAndKeepsItsRows) {
+    TestProgramFolder folder;
+    QStringList full;
+    {
+        TDbConnection connection;
+        OpenDataFile(connection, folder.DataFile());
+        full = schemaText(connection);
+        makeFirstVersion(connection);
+        connection.Execute(
+            QStringLiteral("INSERT INTO 测试结果(试题数,答对,总分,得分,正确率,测试时间) "
+                           "VALUES(2,1,2,1,0.5,'2026-01-02 03:04:05')"));
+        ASSERT_NE(schemaText(connection), full);
+    }
+    for (int open = 0; open < 2; ++open) {
+        SCOPED_TRACE(open);
+        TDbConnection connection;
+        OpenDataFile(connection, folder.DataFile());
+        EXPECT_EQ(schemaText(connection), full);
+        EXPECT_EQ(values(connection, QStringLiteral("SELECT 测试时间 || '/' || "
+                                                    "ifnull(试卷名称,'-') FROM 测试结果")),
+                  QStringList{QStringLiteral("2026-01-02 03:04:05/-")});
+    }
+}
+
+TEST(SchemaUpgrade, ANewFileHasEveryTableTheProgramReliesOn) {
+    TestProgramFolder folder;
+    TDbConnection connection;
+    OpenDataFile(connection, folder.DataFile());
+    const QStringList tables =
+        values(connection, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"));
+    for (const QString& table : Schema::Tables())
+        EXPECT_TRUE(tables.contains(table)) << table.toStdString();
 }

@@ -62,7 +62,7 @@ struct Tally {
 
 // One row of the report as the browser shows it: the cells' texts joined by "|".
 const QString ReportRows = QStringLiteral(
-    "Array.from(document.querySelectorAll('tr')).slice(1).map(function (r) {"
+    "Array.from(document.querySelector('table').rows).slice(1).map(function (r) {"
     "  return Array.from(r.cells).map(function (c) { return c.innerText.trim(); }).join('|');"
     "})");
 

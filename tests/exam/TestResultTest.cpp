@@ -71,7 +71,7 @@ QStringList rowLines(const QString& type, const QString& questions, const QStrin
 }
 
 const QString ReportRows = QStringLiteral(
-    "Array.from(document.querySelectorAll('tr')).map(function (r) {"
+    "Array.from(document.querySelector('table').rows).map(function (r) {"
     "  return Array.from(r.cells).map(function (c) { return c.innerText.trim(); }).join('|');"
     "})");
 

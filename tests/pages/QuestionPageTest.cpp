@@ -200,6 +200,13 @@ TEST_F(QuestionPageTest, WritesEachKindOfQuestionLineForLine) {
                                "/></textarea></FORM> </td></tr>")
              << toolBarAndAnswer(5, 4, QStringLiteral("主观题"), QStringLiteral("cout &lt;&lt; x;"),
                                  QStringLiteral("见教材。"));
+    // The self-score of a subjective question sits in its hidden answer.
+    expected.insert(
+        expected.size() - 1,
+        QStringLiteral("<div class=\"SelfScore\">自评：<input type=\"radio\" "
+                       "id=\"S5/1\" name=\"S5\" value=\"1\" /><label "
+                       "for=\"S5/1\">对</label>&nbsp;<input type=\"radio\" id=\"S5/0\" "
+                       "name=\"S5\" value=\"0\" /><label for=\"S5/0\">错</label></div>"));
     expected << QStringLiteral("</div> </div></body></html>");
     EXPECT_EQ(body(), expected);
 

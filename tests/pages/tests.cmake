@@ -9,6 +9,7 @@ tikora_test(page_tests
         pages/ColorConversionTest.cpp
         pages/DataFolderSetupTest.cpp
         pages/ErrorReportTest.cpp
+        pages/FillInKeyTest.cpp
     LINKS tikora_pages)
 # The shipped stylesheet is compared with what the writer makes of the shipped bank.
 target_compile_definitions(page_tests PRIVATE TIKORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -196,6 +196,14 @@ void filter(IconCanvas& c) {
     c.stroke(funnel);
 }
 
+// A page with a folded corner and an arrow out of it: the paper saved as a file.
+void pdf(IconCanvas& c) {
+    c.stroke(polyline({{5, 2.5}, {14.5, 2.5}, {19.5, 7.5}, {19.5, 21.5}, {5, 21.5}}, true));
+    c.line({{14.5, 2.5}, {14.5, 7.5}, {19.5, 7.5}});
+    c.line({{12, 9.5}, {12, 18}}, true);
+    c.line({{8.5, 14.5}, {12, 18}, {15.5, 14.5}}, true);
+}
+
 void print(IconCanvas& c) {
     c.line({{7, 9}, {7, 3}, {17, 3}, {17, 9}});
     QPainterPath body;
@@ -278,6 +286,8 @@ void drawIcon(QPainter& painter, Icon icon, const QRectF& box, const IconStyle& 
         return filter(c);
     case Icon::Print:
         return print(c);
+    case Icon::Pdf:
+        return pdf(c);
     case Icon::Eye:
         return eye(c, false);
     case Icon::EyeOff:

@@ -26,6 +26,7 @@ enum class Icon {
     Appearance,
     Filter,
     Print,
+    Pdf,
     Eye,
     EyeOff,
 };

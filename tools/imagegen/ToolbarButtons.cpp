@@ -22,7 +22,7 @@ struct Button {
     const char16_t* label;
 };
 
-constexpr std::array<Button, 11> kButtons{{
+constexpr std::array<Button, 12> kButtons{{
     {"zoomin", 45, Icon::ZoomIn, u"放大"},
     {"zoomout", 45, Icon::ZoomOut, u"缩小"},
     {"again", 82, Icon::Again, u"重新答题"},
@@ -32,6 +32,7 @@ constexpr std::array<Button, 11> kButtons{{
     {"appearance", 82, Icon::Appearance, u"界面设置"},
     {"filter", 82, Icon::Filter, u"试题过滤"},
     {"print", 82, Icon::Print, u"打印试题"},
+    {"pdf", 82, Icon::Pdf, u"导出PDF"},
     {"showanswers", 104, Icon::Eye, u"显示全部答案"},
     {"hideanswers", 104, Icon::EyeOff, u"隐藏全部答案"},
 }};

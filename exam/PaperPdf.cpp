@@ -1,0 +1,89 @@
+#include "PaperPdf.h"
+
+#include "BrowserError.h"
+#include "BrowserHost.h"
+#include "Global.h"
+#include "MessageBox.h"
+#include "ModalRunner.h"
+#include "PaperPrintStyle.h"
+#include "PdfWriter.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+
+// Print styles added for the export only and taken away afterwards, so the
+// paper on screen stays as it is: the printed paper's style (no toolbars with
+// "显示答案" and "收藏本题", no background), and no other link, no self-score and
+// no background anywhere; every answer shown or every one hidden.
+QString printStyle(bool answers) {
+    return QStringLiteral("@media print{") + PaperPrintStyle() +
+           QStringLiteral("a,.SelfScore{display:none!important}"
+                          "*{background:none!important;background-color:transparent!important}"
+                          "span[id^=Answer]{display:%1!important}}")
+               .arg(answers ? QStringLiteral("inline") : QStringLiteral("none"));
+}
+
+// The style text is the program's own and holds no quotation mark.
+void addStyle(TBrowserHost& browser, bool answers) {
+    browser.RunScript(QStringLiteral("(function(){var s=document.createElement('style');"
+                                     "s.id='TikoraPdfStyle';s.textContent=%1;"
+                                     "document.head.appendChild(s);})()")
+                          .arg(QStringLiteral("'") +
+                               printStyle(answers).replace(QLatin1Char('\n'), QLatin1Char(' ')) +
+                               QStringLiteral("'")));
+}
+
+void removeStyle(TBrowserHost& browser) {
+    browser.RunScript(QStringLiteral(
+        "(function(){var s=document.getElementById('TikoraPdfStyle');if(s)s.remove();})()"));
+}
+
+QString defaultFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+} // namespace
+
+QString PdfFileName(const QString& title, const QDate& date) {
+    static const QRegularExpression forbidden(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]+"));
+    QString name = QString(title).replace(forbidden, QStringLiteral(" ")).simplified();
+    if (name.isEmpty())
+        name = QStringLiteral("试卷");
+    return name + QLatin1Char(' ') + date.toString(QStringLiteral("yyyy-MM-dd")) +
+           QStringLiteral(".pdf");
+}
+
+void ExportPaperPdf(TBrowserHost& mainBrowser, QWidget* parent) {
+    if (!PaperShown) {
+        ShowMessage(QStringLiteral("请先选择试卷！"), QStringLiteral("未选择试卷"),
+                    MsgIcon::Information);
+        return;
+    }
+    const bool answers =
+        ShowMessage(QStringLiteral("导出的PDF中是否显示全部答案？(Y/N)"), QStringLiteral("导出PDF"),
+                    MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
+    QString path =
+        PickSaveFile(parent, QStringLiteral("导出PDF"),
+                     QDir(defaultFolder()).filePath(PdfFileName(PaperTitle, QDate::currentDate())),
+                     QStringLiteral("PDF 文件 (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    addStyle(mainBrowser, answers);
+    try {
+        WritePdf(mainBrowser, path);
+    } catch (const BrowserError& error) {
+        removeStyle(mainBrowser);
+        ShowMessage(QStringLiteral("导出PDF失败：%1").arg(QString::fromStdString(error.what())),
+                    QStringLiteral("导出失败"), MsgIcon::Warning);
+        return;
+    }
+    removeStyle(mainBrowser);
+    ShowMessage(QStringLiteral("试卷已导出为PDF文件：\n%1").arg(QDir::toNativeSeparators(path)),
+                QStringLiteral("导出PDF"), MsgIcon::Information);
+}
