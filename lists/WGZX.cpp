@@ -63,8 +63,10 @@ void TFrmWGZX::buildForm() {
     BitBtn1 = AddButton(Panel1, "BitBtn1", QStringLiteral("显示全部测试"), {16, 8, 97, 25});
     BitBtn2 = AddButton(Panel1, "BitBtn2", QStringLiteral("生成试卷"), {119, 8, 97, 25});
     BitBtn3 = AddButton(Panel1, "BitBtn3", QStringLiteral("退出"), {248, 8, 75, 25});
-    WrongBookButton = AddButton(Panel1, "WrongBookButton", QStringLiteral("错题本"), {340, 8, 97, 25});
-    ProgressButton = AddButton(Panel1, "ProgressButton", QStringLiteral("学习曲线"), {443, 8, 97, 25});
+    WrongBookButton =
+        AddButton(Panel1, "WrongBookButton", QStringLiteral("错题本"), {340, 8, 97, 25});
+    ProgressButton =
+        AddButton(Panel1, "ProgressButton", QStringLiteral("学习曲线"), {443, 8, 97, 25});
     connect(WrongBookButton, &QPushButton::clicked, this, &TFrmWGZX::ShowWrongBook);
     connect(ProgressButton, &QPushButton::clicked, this, &TFrmWGZX::ShowProgress);
     connect(BitBtn1, &QPushButton::clicked, this, &TFrmWGZX::BitBtn1Click);

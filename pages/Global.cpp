@@ -35,4 +35,3 @@ QString PaperKindOf(int pageMode) {
         return QString();
     }
 }
-

@@ -54,4 +54,3 @@ QString PaperKindOf(int pageMode);
 // Answers given earlier, by 小题号: the next paper built shows each beside its
 // key ("你的答案：…") and empties the map, so it applies to that paper only.
 extern QHash<int, QString> EarlierAnswers;
-

@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // The top left corner of row `row`: three rows to a line, 200 pixels apart,
 // lines 30 pixels apart from 18 down. Rows below the page's edge are cut off.
 QPoint rowPlace(int row) {

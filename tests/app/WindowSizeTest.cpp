@@ -15,10 +15,10 @@ TEST_F(MainWindowTest, FitsASmallScreenWithEveryToolbarButtonShown) {
     QApplication::processEvents();
     EXPECT_EQ(window->size(), QSize(1024, 768));
     TAnswerToolbar* band = window->CoolBar1;
-    for (TPictureButton* button : {band->ToolButton1, band->ToolButton2, band->ToolButton3,
-                                   band->ToolButton4, band->ToolButton5, band->ToolButton6,
-                                   band->ToolButton7, band->ToolButton8, band->ToolButton9,
-                                   band->ToolButton10}) {
+    for (TPictureButton* button :
+         {band->ToolButton1, band->ToolButton2, band->ToolButton3, band->ToolButton4,
+          band->ToolButton5, band->ToolButton6, band->ToolButton7, band->ToolButton8,
+          band->ToolButton9, band->ToolButton10}) {
         const QRect shown(button->mapTo(window.get(), QPoint(0, 0)), button->size());
         EXPECT_TRUE(window->rect().contains(shown)) << button->Picture().toStdString();
     }
