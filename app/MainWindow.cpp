@@ -4,6 +4,7 @@
 #include "BrowserHost.h"
 #include "DataError.h"
 #include "DataFileOpening.h"
+#include "DataFileStartup.h"
 #include "DataModule.h"
 #include "DeploymentSettings.h"
 #include "ExamRoom.h"
@@ -14,6 +15,8 @@
 #include "ModalRunner.h"
 #include "PaperDisplay.h"
 #include "ProgramFolders.h"
+#include "QuestionPage.h"
+#include "StyleSheet.h"
 #include "SystemParameters.h"
 
 #include <QCloseEvent>
@@ -36,6 +39,7 @@ bool TFrmMain::openDataFile() {
     const QString dataFile = DataFilePath();
     // A scratch copy left by an older version of the program is of no use any more.
     QFile::remove(DataFolder() + QStringLiteral("temp.db"));
+    DataFileStartup::Tidy(dataFile);
     const QFileInfo info(dataFile);
     // The owner's write bit counts too: root may write anything, but a file the
     // user made read-only is meant to stay untouched.
@@ -78,8 +82,10 @@ bool TFrmMain::FormCreate() {
         RequestApplicationEnd();
         return false;
     }
+    DataFileStartup::CheckAfterUncleanEnd(this, DataFilePath(), ReopenDataFile);
     LoadSystemParameters();
     setWindowTitle(SoftwareTitle);
+    EnsureMainStyleSheet();
     ActShiTiKuExecute();
     return true;
 }
@@ -89,6 +95,7 @@ bool TFrmMain::FormCloseQuery() {
                     MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
         return false;
     QFile::remove(QuestionPagePath());
+    DataFileStartup::MarkCleanEnd(DataFilePath());
     return true;
 }
 

@@ -29,7 +29,11 @@ CREATE TABLE 系统参数(参数名 TEXT PRIMARY KEY, 参数值 TEXT);
 } // namespace
 
 void Create(TDbConnection& connection) {
-    connection.Execute(QString::fromUtf8(CreateStatements));
+    connection.Execute(CreateSql());
+}
+
+QString CreateSql() {
+    return QString::fromUtf8(CreateStatements);
 }
 
 QStringList Tables() {

@@ -9,6 +9,9 @@ class TDbConnection;
 namespace Schema {
 
 void Create(TDbConnection& connection);
+// The statements Create runs: the program's own schema, which every data file
+// must have exactly (DataImageCheck compares with it).
+QString CreateSql();
 // The tables the program relies on, in the order they are created.
 QStringList Tables();
 

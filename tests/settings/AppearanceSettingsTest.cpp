@@ -245,6 +245,26 @@ TEST_F(AppearanceTest, TypedLineSpacingIsBroughtIntoRangeOnLeavingTheBox) {
     EXPECT_TRUE(ui.Shown().isEmpty());
 }
 
+// Enter confirms the dialog while the typed number is still out of range: the
+// number is brought into range before anything is stored.
+TEST_F(AppearanceTest, EnterInABoxStoresOnlyNumbersInRange) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "10px"}, {"999999999", "48px"}, {"30", "30px"}};
+    for (const auto& [typed, stored] : cases) {
+        TFrmUISet d;
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.SpinEdit2->setFocus();
+        d.SpinEdit2->selectAll();
+        QTest::keyClicks(d.SpinEdit2, QString::fromUtf8(typed));
+        QTest::keyClick(d.SpinEdit2, Qt::Key_Return);
+        EXPECT_EQ(d.result(), QDialog::Accepted) << typed;
+        EXPECT_EQ(storedLook().value(1), QString::fromUtf8(stored)) << typed;
+        EXPECT_EQ(UIFontSize, QString::fromUtf8(stored)) << typed;
+    }
+}
+
 // A line spacing that cannot be applied is refused with a message and the box
 // goes back to 140, which is applied in turn. Here the preview browser is gone
 // for good, so applying 140 fails once more; the box is at 140 then, so the
