@@ -82,7 +82,10 @@ bool TFrmMain::FormCreate() {
         RequestApplicationEnd();
         return false;
     }
-    DataFileStartup::CheckAfterUncleanEnd(this, DataFilePath(), ReopenDataFile);
+    if (!DataFileStartup::CheckAfterUncleanEnd(this, DataFilePath(), ReopenDataFile)) {
+        RequestApplicationEnd();
+        return false;
+    }
     LoadSystemParameters();
     setWindowTitle(SoftwareTitle);
     EnsureMainStyleSheet();

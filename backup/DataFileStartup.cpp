@@ -18,6 +18,14 @@ namespace {
 // A file found damaged is checked again at the next start, however this run ends.
 bool damagedThisRun = false;
 
+QStringList foreignSchema() {
+    try {
+        return SchemaDifferences(DataModule1->ADOConnection1);
+    } catch (const DbError& error) {
+        return {QString::fromStdString(error.what())};
+    }
+}
+
 bool damaged() {
     try {
         return !IntegrityProblems(DataModule1->ADOConnection1).isEmpty();
@@ -40,6 +48,17 @@ bool CheckAfterUncleanEnd(QWidget* parent, const QString& dataFile,
                           const std::function<bool()>& reopen) {
     const QString marker = RunMarkerOf(dataFile);
     bool sound = true;
+    const QStringList foreign = foreignSchema();
+    if (!foreign.isEmpty()) {
+        // Triggers or views of another maker would act on every write.
+        const MsgResult answer = ShowMessage(
+            QStringLiteral("数据文件“%1”含有不属于本程序的数据结构（%2），为了保护数据，程序不能"
+                           "使用它。\n是否现在用以前做的备份还原数据？")
+                .arg(DataFileCopy::Shown(dataFile), foreign.mid(0, 3).join(u'；')),
+            QStringLiteral("数据文件错误"), MsgIcon::Warning, MsgButtons::YesNo);
+        if (answer != MsgResult::Yes || !ShowRestore(parent, reopen))
+            return false;
+    }
     if (QFileInfo::exists(marker) && damaged()) {
         const MsgResult answer = ShowMessage(
             QStringLiteral("上次运行没有正常结束，检查发现数据文件“%1”已经损坏，继续使用可能"
@@ -49,6 +68,8 @@ bool CheckAfterUncleanEnd(QWidget* parent, const QString& dataFile,
         sound = answer == MsgResult::Yes && ShowRestore(parent, reopen);
     }
     damagedThisRun = !sound;
+    // Damage that stays is the user's choice to go on with; the program runs.
+    sound = true;
     QFile file(marker);
     file.open(QIODevice::WriteOnly);
     return sound;

@@ -12,10 +12,12 @@ namespace DataFileStartup {
 // (staged restore copies, new files of cut-off copies).
 void Tidy(const QString& dataFile);
 
-// After the data file opened on DataModule1: when the last run did not end
-// cleanly, runs the integrity check; a damaged file is told in Chinese with the
-// offer to restore a backup at once (`reopen` as for ShowRestore). Then marks
-// the run as started. Returns false when the check found damage that stays.
+// After the data file opened on DataModule1: a schema that is not the
+// program's own (a trigger, a view, a foreign index or column) is told with
+// the offer to restore a backup at once (`reopen` as for ShowRestore); false
+// when it stays, and the program must end. When the last run did not end
+// cleanly, runs the integrity check; a damaged file is told the same way, and
+// the user may go on with it. Then marks the run as started.
 bool CheckAfterUncleanEnd(QWidget* parent, const QString& dataFile,
                           const std::function<bool()>& reopen);
 

@@ -82,6 +82,9 @@ void TDbConnection::Open() {
         throw DbError(QStringLiteral("找不到数据文件“%1”。").arg(path));
     if (!DataFileFormat::HasFileHeader(path))
         throw DbError(QStringLiteral("“%1”不是本程序的数据文件。").arg(path));
+    // SQLite's lock bytes lie at 1 GiB: an image that reaches them is not ours.
+    if (QFileInfo(path).size() >= DataFileFormat::MaxFileSize)
+        throw DbError(QStringLiteral("数据文件“%1”超过 1 GB，程序无法使用它。").arg(path));
     const QString password = connectionValue(ConnectionString, PasswordKey);
     if (!blockOpensWith(DataFileFormat::ReadHeaderBlock(path), password))
         throw DbError(QStringLiteral("数据库密码无效。"));

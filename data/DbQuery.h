@@ -48,6 +48,7 @@ public:
     double FieldAsFloat(const QString& name) const;
     bool HasField(const QString& name) const { return columns_.contains(name); }
     QStringList FieldNames() const { return names_; }
+    TDbConnection& Connection() const { return connection_; }
 
 private:
     const QVariant& field(const QString& name) const;

@@ -9,6 +9,7 @@
 #include "ScoreText.h"
 #include "SettingsCommands.h"
 #include "UISet.h"
+#include "WriteTransaction.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -147,8 +148,11 @@ void TFrmJMSZ::BitBtn1Click() {
         }
         scores.push_back(*score);
     }
+    // Every score is stored, or none: grading never weighs with half a change.
+    TWriteTransaction transaction(DataModule1->ADOConnection1);
     for (size_t row = 0; row < scores.size(); ++row)
         ScoreStore::Store(DataModule1->ADOQuery2, Labels[row]->text().trimmed(), scores[row]);
+    transaction.Commit();
     ShowMessage(QStringLiteral("分数设置保存成功！"), QStringLiteral("操作成功"),
                 MsgIcon::Information);
     accept();

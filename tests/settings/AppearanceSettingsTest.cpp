@@ -459,8 +459,8 @@ TEST_F(AppearanceTest, OkStoresTheCurrentValuesAsText) {
     EXPECT_TRUE(css[21].contains(QStringLiteral("font-size:18px;")));
 }
 
-// A failing update ends "确定": the values stored before it stay, the
-// stylesheet is not rewritten and the dialog stays open.
+// A failing update ends "确定": nothing of the look is stored (the values
+// before it neither), the stylesheet is not rewritten and the dialog stays open.
 TEST_F(AppearanceTest, AFailingUpdateLeavesTheStylesheet) {
     sql(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON 系统参数 "
                        "WHEN OLD.参数名='颜色' BEGIN SELECT RAISE(ABORT, '拒绝更新'); END"));
@@ -469,7 +469,7 @@ TEST_F(AppearanceTest, AFailingUpdateLeavesTheStylesheet) {
     d.SpinEdit2->SetValue(30);
     EXPECT_THROW(d.BitBtn2Click(), DbError);
     EXPECT_EQ(d.result(), QDialog::Rejected);
-    EXPECT_EQ(storedLook(), (QStringList{QStringLiteral("宋体"), QStringLiteral("30px"),
+    EXPECT_EQ(storedLook(), (QStringList{QStringLiteral("宋体"), QStringLiteral("14px"),
                                          QStringLiteral("#000000"), QStringLiteral("#C8EDCC"),
                                          QStringLiteral("140")}));
     EXPECT_EQ(mainCss(), css);
