@@ -4,6 +4,7 @@
 #include "BrowserHost.h"
 #include "DataError.h"
 #include "DataFileOpening.h"
+#include "DataFileStartup.h"
 #include "DataModule.h"
 #include "DeploymentSettings.h"
 #include "DialogLook.h"
@@ -16,6 +17,8 @@
 #include "ModalRunner.h"
 #include "PaperDisplay.h"
 #include "ProgramFolders.h"
+#include "QuestionPage.h"
+#include "StyleSheet.h"
 #include "SystemParameters.h"
 #include "UserMemory.h"
 
@@ -35,6 +38,7 @@ bool TFrmMain::openDataFile() {
     const QString dataFile = DataFilePath();
     // A scratch copy left by an older version of the program is of no use any more.
     QFile::remove(DataFolder() + QStringLiteral("temp.db"));
+    DataFileStartup::Tidy(dataFile);
     const QFileInfo info(dataFile);
     // The owner's write bit counts too: root may write anything, but a file the
     // user made read-only is meant to stay untouched.
@@ -77,11 +81,16 @@ bool TFrmMain::FormCreate() {
         RequestApplicationEnd();
         return false;
     }
+    if (!DataFileStartup::CheckAfterUncleanEnd(this, DataFilePath(), ReopenDataFile)) {
+        RequestApplicationEnd();
+        return false;
+    }
     // With the data file open the program can go on whatever fails next: each
     // step's error is reported, and the user keeps a working window.
     RunReportingErrors([this] {
         LoadSystemParameters();
         setWindowTitle(SoftwareTitle);
+        EnsureMainStyleSheet();
     });
     RunReportingErrors([this] { ActShiTiKuExecute(); });
     return true;
@@ -92,6 +101,7 @@ bool TFrmMain::FormCloseQuery() {
                     MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
         return false;
     QFile::remove(QuestionPagePath());
+    DataFileStartup::MarkCleanEnd(DataFilePath());
     return true;
 }
 

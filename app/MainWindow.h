@@ -17,6 +17,10 @@ class TUserMemory;
 class TExternalContainer;
 class TTileBar;
 
+// Reopens DataModule1's connection on the program's data file through the
+// opening sequence; false when that failed. The user is not told.
+bool ReopenDataFile();
+
 // The payload of a catalogue node.
 class TTreeNodeInfo {
 public:

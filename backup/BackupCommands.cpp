@@ -9,7 +9,7 @@ void ShowBackup(QWidget* parent) {
     RunModal(dialog);
 }
 
-void ShowRestore(QWidget* parent, std::function<bool()> reopen) {
+bool ShowRestore(QWidget* parent, std::function<bool()> reopen) {
     TFrmDBRestore dialog(std::move(reopen), parent);
-    RunModal(dialog);
+    return RunModal(dialog) == QDialog::Accepted;
 }

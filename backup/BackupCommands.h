@@ -9,5 +9,6 @@ class QWidget;
 void ShowBackup(QWidget* parent);
 // `reopen` reopens DataModule1's connection on DataFilePath() through
 // the program's opening sequence and returns false when that failed, without
-// telling the user (the restore dialog does).
-void ShowRestore(QWidget* parent, std::function<bool()> reopen);
+// telling the user (the restore dialog does). True when a backup was restored
+// and is open now.
+bool ShowRestore(QWidget* parent, std::function<bool()> reopen);

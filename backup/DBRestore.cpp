@@ -63,7 +63,7 @@ void TFrmDBRestore::BitBtn2Click() {
                     QStringLiteral("错误"), MsgIcon::Warning);
         return;
     }
-    ShowMessage(QStringLiteral("数据恢复成功! 恢复后的数据库将在下次启动程序生效！"),
+    ShowMessage(QStringLiteral("数据恢复成功！恢复后的数据现在已经生效。"),
                 QStringLiteral("操作成功"), MsgIcon::Information);
     accept();
 }

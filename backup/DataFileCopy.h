@@ -3,26 +3,24 @@
 #include <QString>
 #include <memory>
 
-class QTemporaryFile;
+class TSyncedFile;
 
 // Whole-file copies of data files. Every failure raises DbError with a text for
 // the user; a failed copy leaves the file it was meant to replace as it was.
 namespace DataFileCopy {
 
 // Copies `from` byte for byte over `to` (created or replaced): the bytes go to
-// a temporary file beside `to`, which is then renamed into place.
+// a new file beside `to`, which is flushed to the disk and renamed into place.
 void CopyWhole(const QString& from, const QString& to);
 
-// Copies `from` byte for byte into a new temporary file named after
-// `nameTemplate` (a path ending in "XXXXXX"). The file is closed and removed
-// when the returned object goes, unless it has been renamed away.
-std::unique_ptr<QTemporaryFile> CopyToTemporary(const QString& from, const QString& nameTemplate);
+// Copies `from` byte for byte into a new file "<to><suffix>XXXXXX" beside `to`,
+// flushed to the disk and closed. The file is removed when the returned object
+// goes, unless it has been renamed over `to` (RenameStaged).
+std::unique_ptr<TSyncedFile> CopyToStaged(const QString& from, const QString& to,
+                                          const QString& suffix);
 
-// Renames `from` to `to`, replacing `to`; both lie in the same folder.
-void ReplaceByRename(const QString& from, const QString& to);
-
-// The rollback journal SQLite keeps beside a data file during a write.
-QString JournalOf(const QString& dataFile);
+// Renames a staged copy over its target; raises DbError.
+void RenameStaged(TSyncedFile& staged);
 
 // True when both names lead to the same existing file.
 bool SameFile(const QString& a, const QString& b);

@@ -6,10 +6,14 @@
 #include "DataFileOpening.h"
 #include "DataImageCheck.h"
 #include "DbConnection.h"
+#include "DbQuery.h"
+#include "DeploymentSettings.h"
 #include "LongWork.h"
+#include "StatementText.h"
+#include "SyncedFile.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <exception>
 #include <optional>
 
@@ -31,12 +35,27 @@ bool reopened(const std::function<bool()>& reopen) {
 
 void checkIncoming(const QString& incoming) {
     const QFileInfo info(incoming);
+    if (info.isDir())
+        throw DbError(
+            QStringLiteral("“%1”是一个文件夹，不是本程序的数据文件。").arg(Shown(incoming)));
     if (!info.isFile())
         throw DbError(QStringLiteral("找不到文件“%1”。").arg(Shown(incoming)));
     if (info.size() >= DataFileFormat::MaxFileSize)
         throw DbError(QStringLiteral("文件“%1”超过 1 GB，不能用来还原。").arg(Shown(incoming)));
     if (!DataFileFormat::HasFileHeader(incoming))
         throw DbError(QStringLiteral("文件“%1”不是本程序的数据文件。").arg(Shown(incoming)));
+}
+
+// A file of another brand would end every later start with the brand message.
+void checkBrand(TDbConnection& connection, const QString& incoming,
+                const DeploymentSettings& settings) {
+    TDbQuery query(connection);
+    query.OpenLines({QStringLiteral("SELECT 参数值 FROM 系统参数 WHERE 参数名="),
+                     StatementText::Quoted(QStringLiteral("软件品牌"))});
+    const QString brand = query.Eof() ? QString() : query.FieldAsString(QStringLiteral("参数值"));
+    if (brand != settings.brand)
+        throw DbError(QStringLiteral("文件“%1”不是本程序的数据文件：它属于另一个软件品牌。")
+                          .arg(Shown(incoming)));
 }
 
 // Opens the staged copy the way the program will open it after the rename.
@@ -53,9 +72,11 @@ void checkStaged(const QString& staged, const QString& incoming,
     // SQLite's own lines are for the data-file tool; the user learns the outcome.
     bool damaged = false;
     QStringList missing;
+    QStringList differences;
     try {
         damaged = !IntegrityProblems(connection).isEmpty();
         missing = MissingTables(connection);
+        differences = SchemaDifferences(connection);
     } catch (const DbError&) {
         damaged = true;
     }
@@ -65,6 +86,11 @@ void checkStaged(const QString& staged, const QString& incoming,
     if (!missing.isEmpty())
         throw DbError(QStringLiteral("文件“%1”缺少本程序的数据表：%2。")
                           .arg(Shown(incoming), missing.join(QStringLiteral("、"))));
+    if (!differences.isEmpty())
+        throw DbError(QStringLiteral("文件“%1”不是本程序的数据文件：它的数据结构与本程序的不同"
+                                     "（%2）。")
+                          .arg(Shown(incoming), differences.mid(0, 3).join(QStringLiteral("；"))));
+    checkBrand(connection, incoming, settings);
 }
 
 // After a failure with the original file still in place; `safety` is empty when
@@ -110,15 +136,20 @@ void RestoreDataFile(const QString& incoming, const QString& dataFile, TDbConnec
     // Checking and copying take the time; the reopening may ask the user things.
     std::optional<TLongWork> work(std::in_place, QStringLiteral("正在还原数据……"));
     checkIncoming(incoming);
-    // SQLite would play an old journal back into the restored file and damage it.
-    if (QFileInfo::exists(JournalOf(dataFile)))
-        throw DbError(QStringLiteral("数据文件有未完成的写入记录（%1），现在不能还原。"
-                                     "请重新启动程序后再还原。")
-                          .arg(Shown(JournalOf(dataFile))));
-    // Staged beside the data file, so the final rename stays on one file system.
-    const std::unique_ptr<QTemporaryFile> staged =
-        CopyToTemporary(incoming, dataFile + QStringLiteral(".restore-XXXXXX"));
-    checkStaged(staged->fileName(), incoming, settings);
+    // Staged beside the data file, so the final rename stays on one file system;
+    // flushed to the disk and closed before anything opens or renames it.
+    const std::unique_ptr<TSyncedFile> staged =
+        CopyToStaged(incoming, dataFile, QString::fromUtf16(StagedSuffix));
+    // A new identity: no journal left beside the data file, by a crash of this
+    // file or of any other, is ever played back into the restored one.
+    DataFileFormat::RenewIdentity(staged->StagedName());
+    checkStaged(staged->StagedName(), incoming, settings);
+    // The restored file keeps the access rights of the file it replaces.
+    if (QFileInfo::exists(dataFile))
+        QFile::setPermissions(staged->StagedName(), QFile::permissions(dataFile));
+    if (!TSyncedFile::SyncExisting(staged->StagedName()))
+        throw DbError(
+            QStringLiteral("无法把文件“%1”保存到磁盘上。").arg(Shown(staged->StagedName())));
 
     // A connection must never outlive a rename of its file: it would go on
     // writing into the replaced one.
@@ -129,7 +160,7 @@ void RestoreDataFile(const QString& incoming, const QString& dataFile, TDbConnec
     try {
         CopyWhole(dataFile, safety);
         safetyKept = true;
-        ReplaceByRename(staged->fileName(), dataFile);
+        RenameStaged(*staged);
     } catch (const DbError& error) {
         work.reset();
         failWithOriginal(text(error), safetyKept ? safety : QString(), reopen);
@@ -137,4 +168,19 @@ void RestoreDataFile(const QString& incoming, const QString& dataFile, TDbConnec
     work.reset();
     if (!reopened(reopen))
         putOriginalBack(dataFile, safety, connection, reopen);
+}
+
+int RemoveStaleStagedCopies(const QString& dataFile) {
+    const QFileInfo info(dataFile);
+    const QDir folder = info.absoluteDir();
+    int removed = 0;
+    // Staged restores, and new files of whole-file copies cut off by a crash.
+    const QStringList patterns = {info.fileName() + QString::fromUtf16(StagedSuffix) + u'*',
+                                  info.fileName() + QStringLiteral(".new-*"),
+                                  QFileInfo(SafetyCopyOf(dataFile)).fileName() +
+                                      QStringLiteral(".new-*")};
+    for (const QString& name : folder.entryList(patterns, QDir::Files | QDir::Hidden))
+        if (QFile::remove(folder.filePath(name)))
+            ++removed;
+    return removed;
 }

@@ -117,6 +117,15 @@ bool TBrowserPage::InsideFolder(const QUrl& url, const QString& folder) {
     return file.startsWith(folderWithSeparator(folder), fileNameCase());
 }
 
+bool TBrowserPage::LocalFileOrigin(const QUrl& origin, const QString& folder) {
+    if (origin.scheme() != QLatin1String("file") || !origin.host().isEmpty())
+        return false;
+    // The engine gives all local files one origin, "file:///"; a path, where
+    // there is one, must lie in the folder.
+    const QString path = origin.path();
+    return path.isEmpty() || path == QLatin1String("/") || InsideFolder(origin, folder);
+}
+
 bool TBrowserPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
     const bool outsideFolder =
         url.isLocalFile() && !allowedFolder_.isEmpty() && !InsideFolder(url, allowedFolder_);
@@ -131,8 +140,11 @@ bool TBrowserPage::javaScriptPrompt(const QUrl& securityOrigin, const QString& m
                                     const QString& defaultValue, QString* result) {
     if (msg != bridgeMarker())
         return QWebEnginePage::javaScriptPrompt(securityOrigin, msg, defaultValue, result);
-    // The address is checked again here: the page shown now must be one of ours.
-    if (!bridgeHandler_ || !InsideFolder(url(), bridgeFolder_))
+    // The address is checked again here: the page shown now must be one of ours,
+    // and so must the frame that calls: a frame of another origin (a data: or
+    // sandboxed frame inside our page) gets nothing, even if it knows the marker.
+    if (!bridgeHandler_ || !InsideFolder(url(), bridgeFolder_) ||
+        !LocalFileOrigin(securityOrigin, bridgeFolder_))
         return false;
     const BridgeHandler handler = bridgeHandler_; // the handler may replace the bridge
     ++bridgeDepth_;

@@ -39,6 +39,8 @@ public:
 
     // Whether `url` is a local file inside `folder` (or one of its subfolders).
     static bool InsideFolder(const QUrl& url, const QString& folder);
+    // Whether the origin of a calling frame is that of local files of `folder`.
+    static bool LocalFileOrigin(const QUrl& origin, const QString& folder);
 
 signals:
     // A navigation or request that was refused because it would leave the machine.

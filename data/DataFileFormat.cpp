@@ -3,6 +3,7 @@
 #include "DataError.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QtEndian>
 
 namespace DataFileFormat {
@@ -15,8 +16,35 @@ QByteArray NewFileHeader(const QByteArray& block) {
     QByteArray header(HeaderSize, '\0');
     header.replace(0, 8, Magic());
     qToLittleEndian<quint32>(Version, header.data() + 8);
+    header.replace(IdentityOffset, IdentitySize, NewIdentity());
     header.replace(BlockOffset, BlockSize, block.left(BlockSize));
     return header;
+}
+
+QByteArray NewIdentity() {
+    QByteArray identity(IdentitySize, '\0');
+    QRandomGenerator::system()->generate(
+        reinterpret_cast<quint32*>(identity.data()),
+        reinterpret_cast<quint32*>(identity.data() + IdentitySize));
+    return identity;
+}
+
+QByteArray ReadIdentity(const QString& path) {
+    if (!HasFileHeader(path))
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(IdentityOffset))
+        return {};
+    const QByteArray identity = file.read(IdentitySize);
+    return identity.size() == IdentitySize ? identity : QByteArray();
+}
+
+void RenewIdentity(const QString& path) {
+    QFile file(path);
+    if (!HasFileHeader(path) || !file.open(QIODevice::ReadWrite))
+        throw DbError(QStringLiteral("无法写入数据文件 %1：%2").arg(path, file.errorString()));
+    if (!file.seek(IdentityOffset) || file.write(NewIdentity()) != IdentitySize || !file.flush())
+        throw DbError(QStringLiteral("写入数据文件 %1 失败：%2").arg(path, file.errorString()));
 }
 
 bool HasFileHeader(const QString& path) {

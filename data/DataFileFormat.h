@@ -12,19 +12,30 @@ constexpr qint64 HeaderSize = 4096;
 constexpr qint64 BlockOffset = 66;
 constexpr qint64 BlockSize = 40;
 constexpr quint32 Version = 1;
+// 12..27: the file's identity, a random value given to every new data file and
+// to every restored copy; SQLite's rollback journal carries it in its name, so
+// that a journal is only ever played back into the file it was written for.
+constexpr qint64 IdentityOffset = 12;
+constexpr qint64 IdentitySize = 16;
 // SQLite keeps its lock bytes at 1 GiB; the image must stay below them.
 constexpr qint64 MaxFileSize = qint64(1) << 30;
 
 QByteArray Magic();
 
-// A fresh file header holding the given header block.
+// A fresh file header holding the given header block and a new identity.
 QByteArray NewFileHeader(const QByteArray& block);
+QByteArray NewIdentity();
 
 // True when the file starts with a file header of our format.
 bool HasFileHeader(const QString& path);
 
 // Reads the header block; empty when the file is too short or unreadable.
 QByteArray ReadHeaderBlock(const QString& path);
+
+// The identity of a file of our format; empty when it has no file header.
+QByteArray ReadIdentity(const QString& path);
+// Gives a file of our format a new identity, in place; raises DbError.
+void RenewIdentity(const QString& path);
 
 // Writes the block in place: the file is opened without truncation, written at
 // BlockOffset and flushed. A missing file, or one that is not of our format,

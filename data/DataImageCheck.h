@@ -12,5 +12,12 @@ class TDbConnection;
 QStringList IntegrityProblems(TDbConnection& connection);
 // The tables of the schema that the image lacks.
 QStringList MissingTables(TDbConnection& connection);
-// Both checks; the problems as "完整性检查：…" and "缺少表 <name>".
+// How the image's schema differs from the program's own (Schema::CreateSql):
+// each table with its columns, each index with its keys, and any trigger or
+// view, one line per difference ("缺少…" or "多余…"). A trigger, a view, an
+// index or a column of another maker could make the program's statements do
+// what it never meant, so only the program's own schema is trusted.
+QStringList SchemaDifferences(TDbConnection& connection);
+// The integrity check and the missing tables; the problems as
+// "完整性检查：…" and "缺少表 <name>".
 QStringList CheckDataImage(TDbConnection& connection);

@@ -2,6 +2,7 @@
 
 #include "DataError.h"
 #include "DataFileFormat.h"
+#include "EngineErrorText.h"
 #include "PinyinCollation.h"
 #include "ShiftedVfs.h"
 
@@ -81,6 +82,9 @@ void TDbConnection::Open() {
         throw DbError(QStringLiteral("找不到数据文件“%1”。").arg(path));
     if (!DataFileFormat::HasFileHeader(path))
         throw DbError(QStringLiteral("“%1”不是本程序的数据文件。").arg(path));
+    // SQLite's lock bytes lie at 1 GiB: an image that reaches them is not ours.
+    if (QFileInfo(path).size() >= DataFileFormat::MaxFileSize)
+        throw DbError(QStringLiteral("数据文件“%1”超过 1 GB，程序无法使用它。").arg(path));
     const QString password = connectionValue(ConnectionString, PasswordKey);
     if (!blockOpensWith(DataFileFormat::ReadHeaderBlock(path), password))
         throw DbError(QStringLiteral("数据库密码无效。"));
@@ -123,12 +127,16 @@ void TDbConnection::openSqlite(const QString& path, int flags) {
                                    flags | SQLITE_OPEN_FULLMUTEX, ShiftedVfs::Name());
     if (rc != SQLITE_OK) {
         const QString message =
-            db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+            db ? EngineErrorText::Last(db)
+               : EngineErrorText::ForCode(rc, QString::fromUtf8(sqlite3_errstr(rc)));
         sqlite3_close(db);
         throw DbError(QStringLiteral("无法打开数据库：%1").arg(message));
     }
     db_ = db;
     sqlite3_extended_result_codes(db_, 1);
+    // A write waits a few seconds for a reader (tikora-db, a backup tool) instead
+    // of failing at once.
+    sqlite3_busy_timeout(db_, BusyTimeoutMs);
     try {
         PinyinCollation::Register(db_);
         // Reading the schema proves that the image is a database; the page limit keeps
@@ -155,13 +163,15 @@ sqlite3* TDbConnection::Handle() const {
 }
 
 QString TDbConnection::LastError() const {
-    return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
+    return db_ ? EngineErrorText::Last(db_) : QString();
 }
 
 void TDbConnection::Execute(const QString& sql) {
     char* error = nullptr;
-    if (sqlite3_exec(Handle(), sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
+    const int rc = sqlite3_exec(Handle(), sql.toUtf8().constData(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        const QString message = EngineErrorText::ForCode(
+            sqlite3_extended_errcode(db_), QString::fromUtf8(error ? error : sqlite3_errmsg(db_)));
         sqlite3_free(error);
         throw DbError(message);
     }

@@ -26,6 +26,8 @@ public:
     // file with the given header block. For the data-file tool only.
     void OpenImage(const QString& path, bool create, const QByteArray& block = {});
     void Close();
+    // How long a statement waits for another process that holds the file.
+    static constexpr int BusyTimeoutMs = 5000;
     bool Connected() const { return db_ != nullptr; }
 
     // Marks the open image as made for `password`; Open refuses any other password.
@@ -34,6 +36,7 @@ public:
     // Runs statements that return no rows (schema, pragmas); raises DbError.
     void Execute(const QString& sql);
     sqlite3* Handle() const;
+    // The last engine error as a Chinese sentence with the engine's text as a detail.
     QString LastError() const;
 
 private:

@@ -1,7 +1,6 @@
 #include "Schema.h"
 
 #include "DbConnection.h"
-#include "SchemaUpgrade.h"
 
 namespace Schema {
 
@@ -30,8 +29,19 @@ CREATE TABLE 系统参数(参数名 TEXT PRIMARY KEY, 参数值 TEXT);
 } // namespace
 
 void Create(TDbConnection& connection) {
-    connection.Execute(QString::fromUtf8(CreateStatements));
-    SchemaUpgrade::Apply(connection);
+    connection.Execute(CreateSql());
+}
+
+// The first version's statements followed by every later addition, in the
+// order the upgrade step adds them, so a new file and an upgraded one agree.
+QString CreateSql() {
+    QString sql = QString::fromUtf8(CreateStatements);
+    for (const AddedTable& table : AddedTables())
+        sql += table.create + QLatin1Char('\n');
+    for (const AddedColumn& added : AddedColumns())
+        sql += QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3;\n")
+                   .arg(added.table, added.column, added.type);
+    return sql;
 }
 
 std::vector<AddedColumn> AddedColumns() {

@@ -27,6 +27,9 @@ struct AddedTable {
 };
 
 void Create(TDbConnection& connection);
+// The statements Create runs: the program's own schema, which every data file
+// must have exactly (DataImageCheck compares with it).
+QString CreateSql();
 // The tables the program relies on, in the order they are created.
 QStringList Tables();
 std::vector<AddedColumn> AddedColumns();

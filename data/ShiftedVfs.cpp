@@ -2,8 +2,13 @@
 
 #include "DataFileFormat.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <sqlite3.h>
+#include <string>
 
 namespace {
 
@@ -12,7 +17,25 @@ struct ShiftedFile {
     sqlite3_file base;
     sqlite3_file* real;
     sqlite3_int64 shift; // HeaderSize for a main database file, 0 for journals
+    char* ownedName;     // a journal's real name, kept while the file is open
 };
+
+// The main database files open now, by name, and the journal name each of them
+// uses. A rollback journal is named "<file>-journal_<identity>_<counter>": the
+// identity from our file header, the change counter of the image when the
+// write began. A journal left beside a file that was replaced, or one of
+// another file, has another name and is never played back. ("_" separates the
+// parts: see journalName.)
+struct MainFile {
+    ShiftedFile* file = nullptr;
+    std::string journal; // the real name of the journal in use, empty when none
+};
+std::mutex registryMutex;
+std::map<std::string, MainFile>& registry() {
+    static std::map<std::string, MainFile> files;
+    return files;
+}
+constexpr char JournalSuffix[] = "-journal";
 
 sqlite3_file* realOf(sqlite3_file* file) {
     return reinterpret_cast<ShiftedFile*>(file)->real;
@@ -21,9 +44,19 @@ sqlite3_int64 shiftOf(sqlite3_file* file) {
     return reinterpret_cast<ShiftedFile*>(file)->shift;
 }
 
+void unregisterMain(ShiftedFile* file);
+void forgetJournal(const char* name);
+
 int shiftedClose(sqlite3_file* file) {
+    auto* shifted = reinterpret_cast<ShiftedFile*>(file);
+    unregisterMain(shifted);
+    if (shifted->ownedName)
+        forgetJournal(shifted->ownedName);
     sqlite3_file* real = realOf(file);
-    return real->pMethods ? real->pMethods->xClose(real) : SQLITE_OK;
+    const int rc = real->pMethods ? real->pMethods->xClose(real) : SQLITE_OK;
+    sqlite3_free(shifted->ownedName);
+    shifted->ownedName = nullptr;
+    return rc;
 }
 
 int shiftedRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
@@ -117,16 +150,131 @@ const sqlite3_io_methods ShiftedMethods = {
 
 sqlite3_vfs* baseVfs = nullptr;
 
+void unregisterMain(ShiftedFile* file) {
+    const std::lock_guard lock(registryMutex);
+    for (auto it = registry().begin(); it != registry().end(); ++it)
+        if (it->second.file == file) {
+            registry().erase(it);
+            return;
+        }
+}
+
+// A closed journal is found again by its name, through the image's counter.
+void forgetJournal(const char* name) {
+    const std::lock_guard lock(registryMutex);
+    for (auto& [path, main] : registry())
+        if (main.journal == name)
+            main.journal.clear();
+}
+
+// The identity and change counter of an open main file, as hexadecimal text.
+std::string journalTag(ShiftedFile* main, int counterDelta) {
+    unsigned char identity[DataFileFormat::IdentitySize] = {};
+    unsigned char counter[4] = {};
+    sqlite3_file* real = main->real;
+    // Short reads fill with zeros: a new, empty file has identity and counter 0.
+    real->pMethods->xRead(real, identity, int(sizeof identity), DataFileFormat::IdentityOffset);
+    real->pMethods->xRead(real, counter, int(sizeof counter), DataFileFormat::HeaderSize + 24);
+    const quint32 value = (quint32(counter[0]) << 24 | quint32(counter[1]) << 16 |
+                           quint32(counter[2]) << 8 | quint32(counter[3])) +
+                          quint32(counterDelta);
+    static const char digits[] = "0123456789abcdef";
+    std::string tag;
+    for (const unsigned char byte : identity) {
+        tag += digits[byte >> 4];
+        tag += digits[byte & 15];
+    }
+    return tag + '_' + std::to_string(value);
+}
+
+// The main file a journal name belongs to, or null when it is no journal of an
+// open data file. The registry mutex must be held.
+MainFile* mainOfJournal(const char* name) {
+    if (!name)
+        return nullptr;
+    const std::string text(name);
+    const size_t suffix = sizeof JournalSuffix - 1;
+    if (text.size() <= suffix || text.compare(text.size() - suffix, suffix, JournalSuffix) != 0)
+        return nullptr;
+    const auto it = registry().find(text.substr(0, text.size() - suffix));
+    return it == registry().end() ? nullptr : &it->second;
+}
+
+bool exists(const std::string& name) {
+    int found = 0;
+    return baseVfs->xAccess(baseVfs, name.c_str(), SQLITE_ACCESS_EXISTS, &found) == SQLITE_OK &&
+           found;
+}
+
+// The real name of a journal: the one in use, or a journal left by a write that
+// was cut off (the image's counter is still the one the write began with, or
+// already one higher), or the name for a new write.
+std::string journalName(MainFile& main, const char* name) {
+    if (!main.journal.empty())
+        return main.journal;
+    // No "-" or "." after "-journal": the default VFS finds the database of a
+    // journal by the last "-" of its name.
+    const std::string base = std::string(name) + '_';
+    for (const int delta : {0, -1}) {
+        const std::string left = base + journalTag(main.file, delta);
+        if (exists(left))
+            return left;
+    }
+    return base + journalTag(main.file, 0);
+}
+
 int shiftedOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
     auto* shifted = reinterpret_cast<ShiftedFile*>(file);
     shifted->base.pMethods = nullptr;
     shifted->real = reinterpret_cast<sqlite3_file*>(shifted + 1);
-    const int rc = baseVfs->xOpen(baseVfs, name, shifted->real, flags, outFlags);
-    if (rc != SQLITE_OK)
+    shifted->ownedName = nullptr;
+    std::string realName = name ? std::string(name) : std::string();
+    if (flags & SQLITE_OPEN_MAIN_JOURNAL) {
+        const std::lock_guard lock(registryMutex);
+        if (MainFile* main = mainOfJournal(name)) {
+            main->journal = journalName(*main, name);
+            realName = main->journal;
+        }
+    }
+    // SQLite keeps the name it passed for the life of the file; ours must live as long.
+    const char* openName = name;
+    if (name && realName != name)
+        openName = shifted->ownedName = sqlite3_mprintf("%s", realName.c_str());
+    const int rc = baseVfs->xOpen(baseVfs, openName, shifted->real, flags, outFlags);
+    if (rc != SQLITE_OK) {
+        sqlite3_free(shifted->ownedName);
+        shifted->ownedName = nullptr;
         return rc;
+    }
     shifted->shift = (flags & SQLITE_OPEN_MAIN_DB) ? DataFileFormat::HeaderSize : 0;
     shifted->base.pMethods = &ShiftedMethods;
+    if ((flags & SQLITE_OPEN_MAIN_DB) && name) {
+        const std::lock_guard lock(registryMutex);
+        registry()[name] = MainFile{shifted, {}};
+    }
     return SQLITE_OK;
+}
+
+int shiftedDelete(sqlite3_vfs*, const char* name, int syncDir) {
+    std::string realName = name;
+    {
+        const std::lock_guard lock(registryMutex);
+        if (MainFile* main = mainOfJournal(name)) {
+            realName = journalName(*main, name);
+            main->journal.clear();
+        }
+    }
+    return baseVfs->xDelete(baseVfs, realName.c_str(), syncDir);
+}
+
+int shiftedAccess(sqlite3_vfs*, const char* name, int flags, int* result) {
+    std::string realName = name;
+    {
+        const std::lock_guard lock(registryMutex);
+        if (MainFile* main = mainOfJournal(name))
+            realName = journalName(*main, name);
+    }
+    return baseVfs->xAccess(baseVfs, realName.c_str(), flags, result);
 }
 
 sqlite3_vfs shiftedVfs;
@@ -146,6 +294,8 @@ const char* Name() {
         shiftedVfs.zName = "tikora-shifted";
         shiftedVfs.szOsFile = int(sizeof(ShiftedFile)) + baseVfs->szOsFile;
         shiftedVfs.xOpen = shiftedOpen;
+        shiftedVfs.xDelete = shiftedDelete;
+        shiftedVfs.xAccess = shiftedAccess;
         shiftedVfs.pNext = nullptr;
         return sqlite3_vfs_register(&shiftedVfs, 0) == SQLITE_OK;
     }();
@@ -153,3 +303,18 @@ const char* Name() {
 }
 
 } // namespace ShiftedVfs
+
+QStringList ShiftedVfs::OwnJournals(const QString& dataFile) {
+    const QByteArray identity = DataFileFormat::ReadIdentity(dataFile);
+    if (identity.isEmpty())
+        return {};
+    const QFileInfo info(dataFile);
+    const QString prefix = info.fileName() + QStringLiteral("-journal_") +
+                           QString::fromLatin1(identity.toHex()) + QLatin1Char('_');
+    QStringList journals;
+    const QDir folder = info.absoluteDir();
+    for (const QString& name :
+         folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
+        journals << folder.filePath(name);
+    return journals;
+}

@@ -1,6 +1,7 @@
 #include "PageFile.h"
 
 #include "PageError.h"
+#include "SyncedFile.h"
 
 #include <QDir>
 #include <QHash>
@@ -180,7 +181,7 @@ TPageFile::TPageFile(const QString& path, PageEscape escape)
     chunk_.reserve(ChunkSize + ChunkSize / 4);
 }
 
-// An unsaved file's temporary file goes with it (QSaveFile discards it).
+// An unsaved file's new file goes with it (TSyncedFile removes it).
 TPageFile::~TPageFile() = default;
 
 void TPageFile::Line(QStringView text) {
@@ -233,24 +234,26 @@ void TPageFile::flushIfFull() {
         flush();
 }
 
-void TPageFile::fail(const QString& what) const {
-    throw PageError(what.arg(QDir::toNativeSeparators(path_), file_->errorString()));
+void TPageFile::fail() const {
+    throw PageError(file_->ErrorText());
 }
 
+// Every write, the flush to the disk and the rename are checked: a full disk
+// must not leave an empty page or stylesheet in place of the previous one.
 void TPageFile::flush() {
     if (!file_) {
-        file_ = std::make_unique<QSaveFile>(path_);
-        if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            fail(QStringLiteral("无法创建文件“%1”：%2"));
+        file_ = std::make_unique<TSyncedFile>(path_);
+        if (!file_->Open())
+            fail();
     }
-    if (file_->write(chunk_) != chunk_.size())
-        fail(QStringLiteral("无法写入文件“%1”：%2"));
+    if (!file_->Write(chunk_))
+        fail();
     written_ += chunk_.size();
     chunk_.resize(0);
 }
 
 void TPageFile::Save() {
     flush();
-    if (!file_->commit())
-        fail(QStringLiteral("无法写入文件“%1”：%2"));
+    if (!file_->Commit())
+        fail();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 #include <QStringView>
 #include <memory>
@@ -13,9 +12,12 @@ enum class PageEscape {
 };
 
 // Writes the lines of a generated file, each ended by CR LF and encoded in code
-// page 936 (GBK). The bytes go in chunks to a temporary file beside the file,
-// which Save renames into place: a build that fails or is never saved leaves
+// page 936 (GBK). The bytes go in chunks to a new file beside the file, which
+// Save flushes to the disk and renames into place (TSyncedFile, every step
+// checked): a build that fails or is never saved leaves
 // the previous file intact, and no whole-file buffer is kept.
+class TSyncedFile;
+
 class TPageFile final {
 public:
     TPageFile(const QString& path, PageEscape escape);
@@ -39,12 +41,12 @@ public:
 private:
     void flushIfFull();
     void flush();
-    [[noreturn]] void fail(const QString& what) const;
+    [[noreturn]] void fail() const;
 
     QString path_;
     PageEscape escape_;
     QByteArray chunk_;
-    std::unique_ptr<QSaveFile> file_; // opened with the first chunk
+    std::unique_ptr<TSyncedFile> file_; // opened with the first chunk
     qint64 written_ = 0;
 };
 

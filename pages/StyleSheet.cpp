@@ -6,6 +6,7 @@
 #include "ProgramFolders.h"
 #include "QuestionPage.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <QStringView>
 #include <iterator>
@@ -127,6 +128,11 @@ void WriteMainStyleSheet() {
     for (const QStringView rule : Rules)
         file.Line(expand(rule));
     file.Save();
+}
+
+void EnsureMainStyleSheet() {
+    if (QFileInfo(StyleSheetPath()).size() == 0)
+        WriteMainStyleSheet();
 }
 
 void WritePreviewHead(const QString& title, TBrowserHost& browser) {

@@ -1,5 +1,6 @@
 #include "AppearanceNumberBox.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <algorithm>
@@ -53,6 +54,15 @@ QAbstractSpinBox::StepEnabled TNumberBox::stepEnabled() const {
     if (bounded(qint64(now) - 1) != now)
         enabled |= StepDownEnabled;
     return enabled;
+}
+
+void TNumberBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        const int now = Value();
+        if (bounded(now) != now)
+            SetValue(now);
+    }
+    QAbstractSpinBox::keyPressEvent(event);
 }
 
 void TNumberBox::focusOutEvent(QFocusEvent* event) {

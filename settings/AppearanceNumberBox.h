@@ -5,7 +5,7 @@
 // A number box with up and down arrows for a whole number in a range. It holds
 // the number typed into it even outside the range; text that is not a number
 // counts as the minimum. The number is brought into the range when the box
-// loses the focus and by every step of its arrows. Any change of the number,
+// loses the focus, on Enter and by every step of its arrows. Any change of the number,
 // typed or stepped, is reported by `changed`.
 class TNumberBox final : public QAbstractSpinBox {
     Q_OBJECT
@@ -28,6 +28,8 @@ protected:
     QValidator::State validate(QString& input, int& pos) const override;
     StepEnabled stepEnabled() const override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Enter confirms the dialog: the number is brought into the range first.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int bounded(qint64 value) const;

@@ -2,6 +2,7 @@
 
 #include "DbQuery.h"
 #include "Global.h"
+#include "WriteTransaction.h"
 
 #include <algorithm>
 #include <utility>
@@ -49,6 +50,8 @@ void Store(TDbQuery& query) {
         {QStringLiteral("颜色"), &UIFontColor},
         {QStringLiteral("背景色"), &UIBackColor},
         {QStringLiteral("行间距"), &UILineSpacing}};
+    // The look is stored whole or not at all.
+    TWriteTransaction transaction(query.Connection());
     for (const auto& [name, value] : parameters) {
         query.SetLines({QStringLiteral("UPDATE 系统参数 SET 参数值=:value"),
                         QStringLiteral("WHERE 参数名=:name")});
@@ -56,6 +59,7 @@ void Store(TDbQuery& query) {
         query.Bind(QStringLiteral(":name"), name);
         query.ExecSQL();
     }
+    transaction.Commit();
 }
 
 } // namespace Appearance

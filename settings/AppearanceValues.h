@@ -36,7 +36,7 @@ std::optional<int> FontSizeNumber(const QString& size);
 std::optional<int> LineSpacingNumber(const QString& spacing);
 
 // Stores 字体, 字号, 颜色, 背景色 and 行间距 in 系统参数, in this order, each as
-// bound text. Raises DbError; the values stored before a failing one stay.
+// bound text, all or none. Raises DbError; nothing is stored then.
 void Store(TDbQuery& query);
 
 } // namespace Appearance

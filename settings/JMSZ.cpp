@@ -11,6 +11,7 @@
 #include "ScoreText.h"
 #include "SettingsCommands.h"
 #include "UISet.h"
+#include "WriteTransaction.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -121,9 +122,12 @@ void TFrmJMSZ::BitBtn1Click() {
         valid = ActChangeExecute(int(row)) && valid;
     if (!valid)
         return;
+    // Every score is stored, or none: grading never weighs with half a change.
+    TWriteTransaction transaction(DataModule1->ADOConnection1);
     for (size_t row = 0; row < Edits.size(); ++row)
         ScoreStore::Store(DataModule1->ADOQuery2, Labels[row]->text().trimmed(),
                           *ScoreText::Parse(Edits[row]->text()));
+    transaction.Commit();
     ShowMessage(QStringLiteral("分数设置保存成功！"), QStringLiteral("操作成功"),
                 MsgIcon::Information);
     accept();

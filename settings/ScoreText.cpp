@@ -12,7 +12,7 @@ std::optional<double> Parse(const QString& text) {
     c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
     const double value = c.toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
+    if (!ok || !std::isfinite(value) || std::fabs(value) > Limit)
         return std::nullopt;
     return value;
 }

@@ -9,9 +9,12 @@ namespace ScoreText {
 // The highest and lowest scores the arrows reach; a typed score may lie outside.
 constexpr double Highest = 100;
 constexpr double Lowest = 0;
+// No score beyond this, either way: a sum of a paper's scores must stay finite.
+constexpr double Limit = 10000;
 
 // The number in a score text: a decimal number with a point, blanks around it
-// allowed, e.g. "2", "0.5", "1.", "-3", "1e2". Empty when it is not a number.
+// allowed, e.g. "2", "0.5", "1.", "-3", "1e2". Empty when it is not a number
+// or lies beyond ±Limit.
 std::optional<double> Parse(const QString& text);
 
 // The "0.0" form: at least one digit before the point and one after it.

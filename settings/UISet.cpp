@@ -202,6 +202,10 @@ void TFrmUISet::BitBtn1Click() {
 }
 
 void TFrmUISet::BitBtn2Click() {
+    // A number typed out of range and confirmed without leaving its box is
+    // brought into range (and applied) before anything is stored.
+    for (TNumberBox* box : {SpinEdit2, SpinEdit1})
+        box->SetValue(box->Value());
     Appearance::Store(DataModule1->ADOQuery2);
     WriteMainStyleSheet();
     accept();

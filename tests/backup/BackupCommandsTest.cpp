@@ -51,7 +51,7 @@ TEST_F(Commands, ABackupTakenEarlierIsWhatTheNextStartShowsAfterARestore) {
     EXPECT_EQ(titles, (QStringList{QStringLiteral("数据备份"), QStringLiteral("数据还原")}));
     EXPECT_EQ(ui.Texts(),
               (QStringList{QStringLiteral("数据备份成功!"),
-                           QStringLiteral("数据恢复成功! 恢复后的数据库将在下次启动程序生效！")}));
+                           QStringLiteral("数据恢复成功！恢复后的数据现在已经生效。")}));
     EXPECT_EQ(reopens, 1);
     EXPECT_EQ(history(module.ADOConnection1), QList<int>{5});
     module.ADOConnection1.Close();

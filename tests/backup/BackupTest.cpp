@@ -136,24 +136,38 @@ TEST_F(Backup, RefusesNamesWithoutTheLowerCaseDbExtension) {
 }
 
 TEST_F(Backup, AFailedCopyIsToldAndTheDialogStaysOpenForAnotherName) {
-    const QString journal = folder.DataFile() + QStringLiteral("-journal");
+    // A journal of this data file, named as the engine names it.
+    const QString journal =
+        folder.DataFile() + QStringLiteral("-journal_") +
+        QString::fromLatin1(DataFileFormat::ReadIdentity(folder.DataFile()).toHex()) +
+        QStringLiteral("_7");
     struct Case {
         QString target;
         QString told;
         bool journal = false;
+        bool damaged = false;
     };
     const QList<Case> cases = {
         {elsewhere(QStringLiteral("没有的文件夹/备份.db")), QStringLiteral("无法写入文件")},
         {folder.DataFile(), QStringLiteral("不能把数据文件备份到它自己")},
         {folder.Path() + QStringLiteral("css/../TIKO.db"),
          QStringLiteral("不能把数据文件备份到它自己")},
+        {elsewhere(QStringLiteral("备份.db")), QStringLiteral("已经损坏（完整性检查未通过）"),
+         false, true},
         {elsewhere(QStringLiteral("备份.db")), QStringLiteral("未完成的写入记录"), true}};
     const QByteArray data = ReadAll(folder.DataFile());
     for (const Case& c : cases) {
         ScriptedUi user;
         if (c.journal)
             WriteAll(journal, "中断的写入");
+        // A damaged page in the middle of the image: nothing has read it yet.
+        QByteArray damaged = data;
+        for (qsizetype at = DataFileFormat::HeaderSize + 4 * 4096;
+             at < DataFileFormat::HeaderSize + 5 * 4096; ++at)
+            damaged[at] = char(at * 7 % 251);
+        WriteAll(folder.DataFile(), c.damaged ? damaged : data);
         backUpTo(c.target);
+        WriteAll(folder.DataFile(), data);
         ASSERT_EQ(user.Shown().size(), 1) << c.target.toStdString();
         EXPECT_TRUE(user.Shown()[0].text.startsWith(QStringLiteral("数据备份失败：")));
         EXPECT_TRUE(user.Shown()[0].text.contains(c.told)) << user.Shown()[0].text.toStdString();
@@ -166,7 +180,7 @@ TEST_F(Backup, AFailedCopyIsToldAndTheDialogStaysOpenForAnotherName) {
     EXPECT_EQ(ReadAll(journal), "中断的写入");
     EXPECT_EQ(ReadAll(folder.DataFile()), data);
     EXPECT_EQ(programFiles(),
-              (QStringList{QStringLiteral("TIKO.db"), QStringLiteral("TIKO.db-journal")}));
+              (QStringList{QStringLiteral("TIKO.db"), QFileInfo(journal).fileName()}));
 }
 
 TEST_F(Backup, CancelCopiesNothing) {

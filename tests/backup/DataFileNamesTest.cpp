@@ -3,6 +3,7 @@
 #include "DataError.h"
 #include "DataFileCopy.h"
 #include "DataFileCopyNames.h"
+#include "SyncedFile.h"
 #include "TestBank.h"
 
 #include <QDir>
@@ -92,16 +93,14 @@ TEST(DataFileCopy, AStagedCopyGoesWithItsOwnerUnlessRenamedAway) {
     WriteAll(into, "旧的数据");
     QString left;
     {
-        const auto staged =
-            DataFileCopy::CopyToTemporary(from, into + QStringLiteral(".restore-XXXXXX"));
-        left = staged->fileName();
+        const auto staged = DataFileCopy::CopyToStaged(from, into, QStringLiteral(".restore-"));
+        left = staged->StagedName();
         EXPECT_EQ(ReadAll(left), "新的数据");
     }
     EXPECT_FALSE(QFile::exists(left));
     {
-        const auto staged =
-            DataFileCopy::CopyToTemporary(from, into + QStringLiteral(".restore-XXXXXX"));
-        DataFileCopy::ReplaceByRename(staged->fileName(), into);
+        const auto staged = DataFileCopy::CopyToStaged(from, into, QStringLiteral(".restore-"));
+        DataFileCopy::RenameStaged(*staged);
     }
     EXPECT_EQ(ReadAll(into), "新的数据");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
@@ -114,5 +113,4 @@ TEST(DataFileCopy, KnowsTheSameFileUnderAnotherName) {
     QDir(dir.path()).mkdir(QStringLiteral("子"));
     EXPECT_TRUE(DataFileCopy::SameFile(file, dir.filePath(QStringLiteral("子/../TIKO.db"))));
     EXPECT_FALSE(DataFileCopy::SameFile(file, dir.filePath(QStringLiteral("备份.db"))));
-    EXPECT_EQ(DataFileCopy::JournalOf(file), file + QStringLiteral("-journal"));
 }

@@ -17,7 +17,7 @@
 namespace {
 
 const QString WrongName = QStringLiteral("目标文件名称不是有效的数据文件名称，请重新选择！");
-const QString Restored = QStringLiteral("数据恢复成功! 恢复后的数据库将在下次启动程序生效！");
+const QString Restored = QStringLiteral("数据恢复成功！恢复后的数据现在已经生效。");
 
 class Restore : public RunningProgram {
 protected:
@@ -117,7 +117,13 @@ TEST_F(Restore, TheSafetyCopyUnderADbNameUndoesTheRestore) {
 
     EXPECT_EQ(ui.Texts(), (QStringList{Restored, Restored}));
     EXPECT_EQ(history(module.ADOConnection1), (QList<int>{10, 20, 30}));
-    EXPECT_EQ(ReadAll(SafetyCopyOf(folder.DataFile())), ReadAll(backup));
+    // The backup, apart from the new identity every restored file gets.
+    const auto withoutIdentity = [](QByteArray bytes) {
+        return bytes.replace(DataFileFormat::IdentityOffset, DataFileFormat::IdentitySize,
+                             QByteArray(DataFileFormat::IdentitySize, '\0'));
+    };
+    EXPECT_EQ(withoutIdentity(ReadAll(SafetyCopyOf(folder.DataFile()))),
+              withoutIdentity(ReadAll(backup)));
 }
 
 TEST_F(Restore, ThePickedFileGoesIntoTheEdit) {
@@ -164,6 +170,8 @@ TEST_F(Restore, RefusesFilesThatAreNotSoundDataFiles) {
     };
     // A file's bytes; the size alone of the big one, which would take long to read.
     const auto contents = [](const QString& path) {
+        if (QFileInfo(path).isDir())
+            return QByteArray("folder");
         const qint64 size = QFileInfo(path).size();
         return size < DataFileFormat::MaxFileSize ? ReadAll(path) : QByteArray::number(size);
     };
@@ -199,7 +207,45 @@ TEST_F(Restore, RefusesFilesThatAreNotSoundDataFiles) {
          QStringLiteral("缺少本程序的数据表：测试题目。")},
         {changedBackup(QStringLiteral("别的密码.db"),
                        [](TDbConnection& c) { c.StampPassword(QStringLiteral("另一个密码")); }),
-         QStringLiteral("来自设置了其他数据库密码的安装")}};
+         QStringLiteral("来自设置了其他数据库密码的安装")},
+        // Schema objects of another maker: statements of the program would set them off.
+        {changedBackup(QStringLiteral("触发器.db"),
+                       [](TDbConnection& c) {
+                           c.Execute(
+                               QStringLiteral("CREATE TRIGGER 清空 AFTER UPDATE ON 小题 BEGIN "
+                                              "DELETE FROM 测试结果; END"));
+                       }),
+         QStringLiteral("多余触发器 清空")},
+        {changedBackup(QStringLiteral("视图.db"),
+                       [](TDbConnection& c) {
+                           c.Execute(QStringLiteral("CREATE VIEW 看 AS SELECT * FROM 小题"));
+                       }),
+         QStringLiteral("多余视图 看")},
+        {changedBackup(QStringLiteral("表达式索引.db"),
+                       [](TDbConnection& c) {
+                           c.Execute(
+                               QStringLiteral("CREATE INDEX 怪 ON 小题(length(题目内容) * 2)"));
+                       }),
+         QStringLiteral("多余索引 怪")},
+        {changedBackup(QStringLiteral("多一列.db"),
+                       [](TDbConnection& c) {
+                           c.Execute(QStringLiteral("ALTER TABLE 小题 ADD COLUMN 备注 TEXT"));
+                       }),
+         QStringLiteral("多余列 小题.备注")},
+        {changedBackup(QStringLiteral("多一表.db"),
+                       [](TDbConnection& c) { c.Execute(QStringLiteral("CREATE TABLE 别的(x)")); }),
+         QStringLiteral("多余表 别的")},
+        {changedBackup(QStringLiteral("别的品牌.db"),
+                       [](TDbConnection& c) {
+                           c.Execute(QStringLiteral(
+                               "UPDATE 系统参数 SET 参数值='别家题库' WHERE 参数名='软件品牌'"));
+                       }),
+         QStringLiteral("属于另一个软件品牌")},
+        {[&] {
+             QDir(elsewhere(QString())).mkdir(QStringLiteral("文件夹.db"));
+             return elsewhere(QStringLiteral("文件夹.db"));
+         }(),
+         QStringLiteral("是一个文件夹")}};
     for (const auto& [incoming, told] : cases) {
         ScriptedUi user;
         const QByteArray before = contents(incoming);
@@ -220,19 +266,46 @@ TEST_F(Restore, RefusesFilesThatAreNotSoundDataFiles) {
     expectDataAsBefore();
 }
 
-TEST_F(Restore, LeavesAJournalOfTheDataFileAloneAndRestoresNothing) {
+// A journal beside the data file is never moved or deleted, and never played
+// back into the restored file, which has an identity of its own.
+TEST_F(Restore, LeavesAJournalBesideTheDataFileAloneAndNeverPlaysItBack) {
     const QString journal = folder.DataFile() + QStringLiteral("-journal");
     WriteAll(journal, "中断的写入");
 
     restoreFrom(backup);
 
-    ASSERT_EQ(ui.Shown().size(), 1);
-    EXPECT_TRUE(ui.Shown()[0].text.contains(QStringLiteral("未完成的写入记录")));
-    EXPECT_TRUE(ui.Shown()[0].text.contains(QDir::toNativeSeparators(journal)));
+    EXPECT_EQ(ui.Texts(), QStringList{Restored});
     EXPECT_EQ(ReadAll(journal), "中断的写入");
-    EXPECT_FALSE(accepted());
-    EXPECT_EQ(reopens, 0);
-    QFile::remove(journal);
+    EXPECT_NE(DataFileFormat::ReadIdentity(folder.DataFile()),
+              DataFileFormat::ReadIdentity(backup));
+    EXPECT_EQ(history(module.ADOConnection1), QList<int>{10});
+}
+
+// The restored file keeps the access rights of the one it replaces, and a file
+// of another brand never gets that far (see the table above).
+TEST_F(Restore, TheRestoredFileKeepsThePermissionsOfTheReplacedOne) {
+    const QFile::Permissions rights = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                      QFile::WriteGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(folder.DataFile(), rights));
+    restoreFrom(backup);
+    ASSERT_TRUE(accepted());
+    EXPECT_EQ(QFile::permissions(folder.DataFile()) &
+                  ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              rights);
+}
+
+TEST_F(Restore, StagedCopiesLeftByAKillAreRemovedAtTheNextStart) {
+    const QStringList left = {folder.DataFile() + QStringLiteral(".restore-a1b2c3"),
+                              folder.DataFile() + QStringLiteral(".new-x9y8z7"),
+                              SafetyCopyOf(folder.DataFile()) + QStringLiteral(".new-q1w2e3")};
+    for (const QString& path : left)
+        WriteAll(path, ReadAll(backup));
+    const QString keep = folder.DataFile() + QStringLiteral(".restore");
+    WriteAll(keep, "不是暂存的副本");
+    EXPECT_EQ(RemoveStaleStagedCopies(folder.DataFile()), 3);
+    for (const QString& path : left)
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFile::exists(keep));
     expectDataAsBefore();
 }
 

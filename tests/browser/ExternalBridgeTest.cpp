@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -173,6 +174,35 @@ TEST_F(ExternalBridge, PagesAnywhereElseGetNoBridge) {
               QStringLiteral("undefined"));
     EXPECT_TRUE(ui.Shown().isEmpty());
     EXPECT_EQ(FavouriteFlags(module.ADOConnection1).value(2), 0);
+}
+
+// A frame of another origin inside our own page learns the private marker from
+// the page's bridge, and calls the prompt with it: it gets no answer.
+TEST_F(ExternalBridge, AFrameOfAnotherOriginInsideOurPageGetsNoAnswer) {
+    host->Navigate(write(
+        QStringLiteral("css/题目.html"),
+        HtmlPage(QStringLiteral("<script>function scbt(id) { return external.DoSeaarchData(id); }"
+                                "</script>"),
+                 QStringLiteral("<iframe id=\"f\" sandbox=\"allow-scripts allow-modals\" "
+                                "srcdoc=\"<script>window.onmessage = function (e) { "
+                                "window.parent.postMessage(String(prompt(e.data, '3')), '*'); "
+                                "};</script>\"></iframe>"))));
+    // The page's own script learns the marker by wrapping prompt, and hands it on.
+    host->RunScript(QStringLiteral(
+        "window.answer = 'none'; window.onmessage = function (e) { window.answer = e.data; };"
+        "var realPrompt = window.prompt, marker = null;"
+        "window.prompt = function (m, v) { marker = m; return realPrompt.call(window, m, v); };"
+        "scbt('0'); window.prompt = realPrompt;"
+        "document.getElementById('f').contentWindow.postMessage(marker, '*');"));
+    for (int i = 0; i < 50 && host->RunScript(QStringLiteral("window.answer")).toString() ==
+                                  QStringLiteral("none");
+         ++i)
+        QTest::qWait(50);
+    // The frame's prompt got no answer from the bridge (the page's own call did).
+    EXPECT_EQ(host->RunScript(QStringLiteral("window.answer")).toString(), QStringLiteral("null"));
+    EXPECT_EQ(ui.Texts(), QStringList{Success});
+    EXPECT_EQ(FavouriteFlags(module.ADOConnection1).value(3), 0);
+    EXPECT_EQ(callFromPage(QStringLiteral("3")), QStringLiteral("ok"));
 }
 
 TEST_F(ExternalBridge, ABrowserWithoutContainerGetsNoBridge) {

@@ -8,6 +8,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 TEST(PageFile, EncodesInGbkAndEscapesTheRest) {
     const struct {
         QString text;
@@ -52,7 +57,7 @@ TEST(PageFile, FolderThatIsMissingRaisesInChinese) {
         page.Save();
         FAIL() << "no error";
     } catch (const PageError& error) {
-        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QStringLiteral("无法创建文件“")))
+        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QStringLiteral("无法写入文件“")))
             << error.what();
     }
     EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("没有"))).exists());
@@ -127,3 +132,39 @@ TEST(PageFile, UnsavedFileLeavesTheOldOneAndNoTemporaryFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               QStringList{QStringLiteral("Question.html")});
 }
+
+#ifdef Q_OS_LINUX
+// A full disk, as a file-size limit on this process: every write beyond it fails
+// (EFBIG instead of ENOSPC, through the same checks). The page and the
+// stylesheet of before stay whole, the user is told, and nothing is left behind.
+TEST(PageFile, AWriteThatFailsKeepsThePreviousFileAndSaysSo) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Main.css"));
+    WriteAll(path, "BODY{}\r\n");
+    const qint64 limits[] = {0, 1, 4096, 60000};
+    for (const qint64 limit : limits) {
+        TPageFile file(path, PageEscape::Css);
+        for (int i = 0; i < 2000; ++i)
+            file.Line(QStringLiteral(".TestBody%1{font-family:\"宋体\";}").arg(i));
+        ASSERT_GT(file.Size(), limit);
+        struct rlimit saved {};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = rlim_t(limit);
+        setrlimit(RLIMIT_FSIZE, &small);
+        QString told;
+        try {
+            file.Save();
+        } catch (const PageError& error) {
+            told = QString::fromUtf8(error.what());
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, oldHandler);
+        EXPECT_TRUE(told.startsWith(QStringLiteral("无法写入文件“"))) << limit;
+        EXPECT_EQ(ReadAll(path), "BODY{}\r\n") << limit;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("Main.css")});
+    }
+}
+#endif

@@ -539,6 +539,6 @@ TEST_F(QuestionPageTest, UnwritableFolderRaisesPageError) {
         build(1, {1});
         FAIL() << "no error";
     } catch (const PageError& error) {
-        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QStringLiteral("无法创建文件“")));
+        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QStringLiteral("无法写入文件“")));
     }
 }

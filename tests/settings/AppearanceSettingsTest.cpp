@@ -269,6 +269,26 @@ TEST_F(AppearanceTest, TypedLineSpacingIsBroughtIntoRangeOnLeavingTheBox) {
     EXPECT_TRUE(ui.Shown().isEmpty());
 }
 
+// Enter confirms the dialog while the typed number is still out of range: the
+// number is brought into range before anything is stored.
+TEST_F(AppearanceTest, EnterInABoxStoresOnlyNumbersInRange) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "10px"}, {"999999999", "48px"}, {"30", "30px"}};
+    for (const auto& [typed, stored] : cases) {
+        TFrmUISet d;
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.SpinEdit2->setFocus();
+        d.SpinEdit2->selectAll();
+        QTest::keyClicks(d.SpinEdit2, QString::fromUtf8(typed));
+        QTest::keyClick(d.SpinEdit2, Qt::Key_Return);
+        EXPECT_EQ(d.result(), QDialog::Accepted) << typed;
+        EXPECT_EQ(storedLook().value(1), QString::fromUtf8(stored)) << typed;
+        EXPECT_EQ(UIFontSize, QString::fromUtf8(stored)) << typed;
+    }
+}
+
 // A line spacing that cannot be applied is refused with a message and the box
 // goes back to 140, which is applied in turn. Here the preview browser is gone
 // for good, so applying 140 fails once more; the box is at 140 then, so the
@@ -463,8 +483,8 @@ TEST_F(AppearanceTest, OkStoresTheCurrentValuesAsText) {
     EXPECT_TRUE(css[21].contains(QStringLiteral("font-size:18px;")));
 }
 
-// A failing update ends "确定": the values stored before it stay, the
-// stylesheet is not rewritten and the dialog stays open.
+// A failing update ends "确定": nothing of the look is stored (the values
+// before it neither), the stylesheet is not rewritten and the dialog stays open.
 TEST_F(AppearanceTest, AFailingUpdateLeavesTheStylesheet) {
     sql(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON 系统参数 "
                        "WHEN OLD.参数名='颜色' BEGIN SELECT RAISE(ABORT, '拒绝更新'); END"));
@@ -473,7 +493,7 @@ TEST_F(AppearanceTest, AFailingUpdateLeavesTheStylesheet) {
     d.SpinEdit2->SetValue(30);
     EXPECT_THROW(d.BitBtn2Click(), DbError);
     EXPECT_EQ(d.result(), QDialog::Rejected);
-    EXPECT_EQ(storedLook(), (QStringList{QStringLiteral("宋体"), QStringLiteral("30px"),
+    EXPECT_EQ(storedLook(), (QStringList{QStringLiteral("宋体"), QStringLiteral("14px"),
                                          QStringLiteral("#000000"), QStringLiteral("#C8EDCC"),
                                          QStringLiteral("140")}));
     EXPECT_EQ(mainCss(), css);

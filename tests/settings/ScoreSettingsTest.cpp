@@ -318,19 +318,18 @@ TEST_F(ScoreTest, OkPutsBackWhatIsNotANumberAndStoresNothing) {
     EXPECT_EQ(ui.Texts(), QStringList{QStringLiteral("分数设置保存成功！")});
 }
 
-// A failing update ends "确定": the rows stored before it stay, no success
-// message, the dialog stays open.
-TEST_F(ScoreTest, AFailingUpdateKeepsTheRowsBeforeIt) {
+// A failing update ends "确定": nothing is stored (the rows before it neither),
+// no success message, the dialog stays open.
+TEST_F(ScoreTest, AFailingUpdateStoresNoScoreAtAll) {
     sql(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON 类型说明 "
                        "WHEN OLD.题目类型='综合题' BEGIN SELECT RAISE(ABORT, '拒绝更新'); END"));
     TFrmJMSZ d;
     for (QLineEdit* edit : d.Edits)
         edit->setText(QStringLiteral("7"));
+    const QStringList before = scores();
     EXPECT_THROW(d.BitBtn1Click(), DbError);
     EXPECT_EQ(d.result(), QDialog::Rejected);
-    EXPECT_EQ(scores(), QStringList({QStringLiteral("单选题=7.0"), QStringLiteral("多选题=7.0"),
-                                     QStringLiteral("综合题=2.0"), QStringLiteral("填空题=2.0"),
-                                     QStringLiteral("主观题=5.0")}));
+    EXPECT_EQ(scores(), before);
     EXPECT_TRUE(ui.Shown().isEmpty());
 }
 

@@ -21,7 +21,12 @@ TEST(ScoreText, ParsesDecimalNumbersOnly) {
                                                                    {"1.2.3", std::nullopt},
                                                                    {"inf", std::nullopt},
                                                                    {"nan", std::nullopt},
-                                                                   {"1e999", std::nullopt}};
+                                                                   {"1e999", std::nullopt},
+                                                                   {"10000", 10000.0},
+                                                                   {"-10000", -10000.0},
+                                                                   {"10000.5", std::nullopt},
+                                                                   {"1e39", std::nullopt},
+                                                                   {"-1e39", std::nullopt}};
     for (const auto& [text, number] : cases)
         EXPECT_EQ(ScoreText::Parse(QString::fromUtf8(text)), number) << text;
 }
