@@ -16,6 +16,7 @@ class TDbConnection;
 class TDbQuery final {
 public:
     explicit TDbQuery(TDbConnection& connection);
+    TDbConnection& Connection() const { return connection_; }
 
     void Close();
     void ClearSql();
