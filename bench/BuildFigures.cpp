@@ -3,6 +3,7 @@
 
 #include "BankBuildFigures.h"
 #include "Figure.h"
+#include "MockDrawFigures.h"
 #include "PaperBuildFigures.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,8 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::vector<Figure> figures = PaperBuildFigures();
-    for (Figure& f : BankBuildFigures())
-        figures.push_back(std::move(f));
+    for (auto more : {BankBuildFigures, MockDrawFigures})
+        for (Figure& f : more())
+            figures.push_back(std::move(f));
     return RunFigure(argc, argv, figures);
 }

@@ -17,6 +17,7 @@ class TStatementHandle;
 class TDbQuery final {
 public:
     explicit TDbQuery(TDbConnection& connection);
+    TDbConnection& Connection() const { return connection_; }
 
     void Close();
     void ClearSql();

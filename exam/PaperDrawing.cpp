@@ -2,6 +2,7 @@
 
 #include "DbQuery.h"
 #include "Global.h"
+#include "PreparedStatement.h"
 #include "StatementText.h"
 
 #include <QHash>
@@ -95,12 +96,33 @@ std::vector<int> underSubjects(const std::vector<int>& categories, const std::ve
     return kept;
 }
 
-// Lone questions and the lead questions of groups: a lead brings its group along.
-std::vector<int> candidateNumbers(const std::vector<int>& subjects, TDbQuery& query) {
-    return numbersOf(query,
-                     {QStringLiteral("SELECT 小题号 FROM 小题 WHERE 小题号=大题号 AND "),
-                      QStringLiteral("所属编号 ") + StatementText::InList(subjects)},
-                     QStringLiteral("小题号"));
+// Lone questions and the lead questions of groups (a lead brings its group
+// along), each with its type, read in one statement.
+struct Candidates {
+    std::vector<int> numbers; // in the order returned
+    std::vector<int> types;   // for each number, its index in `typeNames`
+    QStringList typeNames;
+};
+
+Candidates candidatesOf(const std::vector<int>& subjects, TDbQuery& query) {
+    TPreparedStatement statement(
+        query.Connection(),
+        QStringLiteral("SELECT 小题号,题目类型 FROM 小题 WHERE 小题号=大题号 AND 所属编号 ") +
+            StatementText::InList(subjects));
+    Candidates candidates;
+    std::vector<QByteArray> typeBytes; // the UTF-8 of each name: a bank has a handful of types
+    while (statement.Step()) {
+        const QByteArrayView type = statement.Utf8(1);
+        const auto index =
+            size_t(std::find(typeBytes.cbegin(), typeBytes.cend(), type) - typeBytes.cbegin());
+        if (index == typeBytes.size()) {
+            typeBytes.emplace_back(type.toByteArray());
+            candidates.typeNames << QString::fromUtf8(type);
+        }
+        candidates.numbers.push_back(int(statement.Integer(0)));
+        candidates.types.push_back(int(index));
+    }
+    return candidates;
 }
 
 std::vector<int> scopeNumbers(const std::vector<int>& candidates, MockScope scope,
@@ -132,15 +154,31 @@ std::vector<int> drawFrom(std::vector<int> pool, int quantity, std::mt19937& ran
     return drawn;
 }
 
+// The questions in scope of each type, in ascending order of 小题号 without
+// repeats: the pools the quantities are drawn from.
+std::vector<std::vector<int>> poolsByType(const Candidates& candidates,
+                                          const std::vector<int>& inScope, bool everyCandidate) {
+    const QSet<int> scoped =
+        everyCandidate ? QSet<int>() : QSet<int>(inScope.begin(), inScope.end());
+    std::vector<std::pair<int, int>> sorted; // 小题号, type
+    sorted.reserve(candidates.numbers.size());
+    for (size_t i = 0; i < candidates.numbers.size(); ++i)
+        if (everyCandidate || scoped.contains(candidates.numbers[i]))
+            sorted.emplace_back(candidates.numbers[i], candidates.types[i]);
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    std::vector<std::vector<int>> pools(size_t(candidates.typeNames.size()));
+    for (const auto& [number, type] : sorted)
+        pools[size_t(type)].push_back(number);
+    return pools;
+}
+
 // The questions of one type for its quantity: all of them when there are no
 // more than asked, otherwise that many at random.
-std::vector<int> drawType(const TypeQuantity& type, const QString& scopeList, TDbQuery& query,
-                          std::mt19937& random) {
-    std::vector<int> pool =
-        numbersOf(query,
-                  {QStringLiteral("SELECT 小题号 FROM 小题 WHERE 题目类型=? AND 小题号 ") +
-                   scopeList + QStringLiteral(" AND 小题号=大题号")},
-                  QStringLiteral("小题号"), {type.type});
+std::vector<int> drawType(const TypeQuantity& type, const Candidates& candidates,
+                          const std::vector<std::vector<int>>& pools, std::mt19937& random) {
+    const qsizetype index = candidates.typeNames.indexOf(type.type);
+    std::vector<int> pool = index < 0 ? std::vector<int>() : pools[size_t(index)];
     if (pool.size() <= size_t(type.quantity))
         return pool;
     return drawFrom(std::move(pool), type.quantity, random);
@@ -173,19 +211,19 @@ PaperDraw DrawPaper(const MockExamSettings& settings, TDbQuery& query, std::mt19
     if (subjects.empty())
         return refused(u"没有符合要求的试题科目！", u"没有试题科目", MsgIcon::Question);
 
-    const std::vector<int> candidates = candidateNumbers(subjects, query);
-    if (candidates.empty())
+    const Candidates candidates = candidatesOf(subjects, query);
+    if (candidates.numbers.empty())
         return refused(u"没有符合要求的题目！", u"没有题目", MsgIcon::Question);
 
-    const std::vector<int> inScope = scopeNumbers(candidates, settings.scope, query);
+    const std::vector<int> inScope = scopeNumbers(candidates.numbers, settings.scope, query);
     if (inScope.empty())
         return refused(u"没有符合试题范围要求的题目！", u"没有题目", MsgIcon::Question);
 
-    const QString scopeList = StatementText::InList(inScope);
+    const auto pools = poolsByType(candidates, inScope, settings.scope == MockScope::All);
     PaperDraw draw;
     for (const TypeQuantity& type : settings.quantities)
         if (type.quantity > 0)
-            append(draw.numbers, drawType(type, scopeList, query, random));
+            append(draw.numbers, drawType(type, candidates, pools, random));
     // A paper without a question cannot be shown: the user adjusts the quantities.
     if (draw.numbers.empty())
         return refused(u"所设题量的题型中没有符合试题范围要求的题目！", u"没有题目",

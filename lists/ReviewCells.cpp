@@ -21,7 +21,34 @@ QString ReviewRate(double share) {
     return ReviewAmount(share * 100) + QChar(u'％');
 }
 
+namespace {
+
+// Text that Qt's HTML reader gives back as it is: no markup, no entity, no
+// white space but single ordinary blanks between other characters.
+bool isAlreadyPlain(const QString& html) {
+    for (qsizetype i = 0; i < html.size(); ++i) {
+        const QChar c = html[i];
+        if (c == u'\u3000') // stands in for itself through the reader
+            continue;
+        if (c == QLatin1Char(' ')) {
+            if (i == 0 || i + 1 == html.size() || html[i + 1] == QLatin1Char(' '))
+                return false;
+            continue;
+        }
+        if (c.unicode() < 0x20 || c == QLatin1Char('<') || c == QLatin1Char('>') ||
+            c == QLatin1Char('&') || c.isSpace() || c.category() == QChar::Other_Format ||
+            c.unicode() == 0x7F || c.unicode() == 0xFFFC || c.unicode() == 0xE000 ||
+            c.isSurrogate())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QString ReviewPlainText(const QString& html) {
+    if (isAlreadyPlain(html))
+        return html;
     // Qt's HTML reader would fold the full-width blank, as between the brackets
     // of a choice question, into an ordinary one: it passes through in disguise.
     constexpr QChar fullWidthBlank = u'\u3000';

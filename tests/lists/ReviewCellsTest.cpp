@@ -92,6 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("<p>甲\u3000乙</p>\n<p>（\u3000\u3000）</p>"),
                  QStringLiteral("甲\u3000乙 （\u3000\u3000）")},
         TextCase{"break_tag", QStringLiteral("甲<br>乙"), QStringLiteral("甲 乙")},
+        // Text without markup whose blanks the reader still folds.
+        TextCase{"double_blank_folded", QStringLiteral("甲  乙"), QStringLiteral("甲 乙")},
+        TextCase{"outer_blanks_dropped", QStringLiteral(" 甲 "), QStringLiteral("甲")},
+        TextCase{"no_break_space_as_blank", QStringLiteral("甲\u00A0乙"), QStringLiteral("甲 乙")},
+        TextCase{"tab_as_blank", QStringLiteral("甲\t乙"), QStringLiteral("甲 乙")},
+        TextCase{"em_space_as_blank", QStringLiteral("甲\u2003乙"), QStringLiteral("甲 乙")},
         TextCase{"empty", QString(), QString()}),
     [](const auto& info) { return caseName(info); });
 

@@ -1,0 +1,173 @@
+// tikora-bench-window FIGURE value|floor: the figures that need the window
+// system (offscreen) and the browser, run by scripts/bench.
+//   startup      from process start to the first paper shown in the main window,
+//                against a bare browser view started and loading the same page
+//   search_100k  a search over every subject of the 100,000-question bank up to
+//                the result list filled and shown, against its LIKE statement
+
+#include "ChineseDates.h"
+#include "DataFileOpening.h"
+#include "DataFolderSetup.h"
+#include "DataModule.h"
+#include "ErrorReport.h"
+#include "Figure.h"
+#include "MainWindow.h"
+#include "ProgramFolders.h"
+#include "QuestionSearch.h"
+#include "SCJST.h"
+#include "Translations.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTimer>
+#include <QWebEngineView>
+#include <cstdio>
+#include <cstdlib>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace {
+
+const char* const AppChild = "startup-app";
+const char* const ViewChild = "startup-view";
+
+// Tells the parent that the page is up, once the event loop has turned after
+// the window was shown, and ends without the teardown.
+void reportShown() {
+    QTimer::singleShot(0, [] {
+        std::puts("shown");
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+}
+
+// The program's own start-up, as its main() does it.
+int runApp(int argc, char** argv) {
+    PreferChineseDates();
+    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+    TikoraApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tikora"));
+    LoadChineseTranslations(app);
+    if (!SetUpFoldersOfThisProgram().isEmpty())
+        return 1;
+    TFrmMain window;
+    if (!window.FormCreate())
+        return 1;
+    window.showMaximized();
+    reportShown();
+    return app.exec();
+}
+
+// A bare browser view showing the page the program showed first.
+int runView(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+    QApplication app(argc, argv);
+    if (!SetUpFoldersOfThisProgram().isEmpty())
+        return 1;
+    QWebEngineView view;
+    view.resize(1024, 768);
+    QObject::connect(&view, &QWebEngineView::loadFinished, [](bool ok) {
+        if (ok)
+            reportShown();
+    });
+    view.show();
+    view.load(QUrl::fromLocalFile(QuestionPagePath()));
+    return app.exec();
+}
+
+// Wall time from starting a child of this program to its report.
+double timedChild(const char* mode) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const double start = WallSeconds();
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
+    QByteArray out;
+    while (!out.contains("shown\n") && child.waitForReadyRead(120000))
+        out += child.readAllStandardOutput();
+    const double shown = WallSeconds() - start;
+    child.waitForFinished(10000);
+    if (!out.contains("shown\n"))
+        throw std::runtime_error(std::string(mode) + " did not show its page");
+    return shown;
+}
+
+// The search as the search dialog runs it once "开始查找" is pressed.
+const QString SearchText = QStringLiteral("二叉树");
+
+class OpenBank final {
+public:
+    OpenBank() {
+        OpenDataFile(module_.ADOConnection1, BenchBankFolder(100000) + QStringLiteral("TIKO.db"));
+        DataModule1 = &module_;
+        names_ = QuestionSearch::ScopeEntryNames(module_.ADOQuery2);
+    }
+    ~OpenBank() { DataModule1 = nullptr; }
+    TDataModule1& Module() { return module_; }
+    const QStringList& Names() const { return names_; }
+
+private:
+    TDataModule1 module_;
+    QStringList names_;
+};
+
+double search() {
+    OpenBank bank;
+    TDbQuery& query = bank.Module().ADOQuery2;
+    const double start = CpuSeconds();
+    const std::vector<int> scope = QuestionSearch::ScopeNumbers(query, bank.Names());
+    QuestionSearch::OpenMatches(query, SearchText, scope);
+    TFrmSCJST list;
+    list.FillData();
+    list.show();
+    QApplication::processEvents();
+    const double spent = CpuSeconds() - start;
+    if (query.RecordCount() == 0)
+        throw std::runtime_error("nothing found");
+    return spent;
+}
+
+// The LIKE statement of the search with every column of every match read.
+double searchFloor() {
+    OpenBank bank;
+    const std::vector<int> scope =
+        QuestionSearch::ScopeNumbers(bank.Module().ADOQuery2, bank.Names());
+    QStringList numbers;
+    for (const int n : scope)
+        numbers << QString::number(n);
+    const QByteArray sql = (QStringLiteral("SELECT * FROM 小题 WHERE 题目内容 LIKE ? ESCAPE '\\' "
+                                           "AND 所属编号 IN(") +
+                            numbers.join(QLatin1Char(',')) + QLatin1Char(')'))
+                               .toUtf8();
+    const QByteArray pattern = QuestionSearch::ContainsPattern(SearchText).toUtf8();
+    sqlite3* db = bank.Module().ADOConnection1.Handle();
+    const double start = CpuSeconds();
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, pattern.constData(), int(pattern.size()), SQLITE_STATIC);
+    qint64 rows = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+            sqlite3_column_text(stmt, c);
+        ++rows;
+    }
+    sqlite3_finalize(stmt);
+    const double spent = CpuSeconds() - start;
+    if (rows == 0)
+        throw std::runtime_error("nothing found");
+    return spent;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && qstrcmp(argv[1], AppChild) == 0)
+        return runApp(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], ViewChild) == 0)
+        return runView(argc, argv);
+    QApplication app(argc, argv);
+    const std::vector<Figure> figures = {{QStringLiteral("startup"),
+                                          [] { return timedChild(AppChild); },
+                                          [] { return timedChild(ViewChild); }},
+                                         {QStringLiteral("search_100k"), search, searchFloor}};
+    return RunFigure(argc, argv, figures);
+}
