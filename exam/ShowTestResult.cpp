@@ -47,8 +47,8 @@ void TFrmShowTestResult::centreOver(QWidget* mainWindow) {
 
 void TFrmShowTestResult::FormCreate() {
     WebBrowser1->Navigate(QStringLiteral("about:blank"));
-    for (const QString& line : TestReportLines(TestList, totals_, options_.secondsTaken))
-        WebBrowser1->WriteLine(line);
+    // One call for all lines: a paper of many short runs of types has many rows.
+    WebBrowser1->WriteLines(TestReportLines(TestList, totals_, options_.secondsTaken));
     // Ends the written document, so the page counts as loaded.
     WebBrowser1->RunScript(QStringLiteral("document.close()"));
 }
