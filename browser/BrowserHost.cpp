@@ -403,15 +403,20 @@ void TBrowserHost::SetColors(const QStringList& idsOrNames, const QString& color
 }
 
 void TBrowserHost::WriteLine(const QString& text) {
+    WriteLines({text});
+}
+
+void TBrowserHost::WriteLines(const QStringList& lines) {
     // A document that has finished loading is opened anew by its first line, as
     // writing into a finished document does; an open document is still
     // "loading" and takes the following lines where the last one ended.
-    evaluate(QStringLiteral("(function (line) {\n"
+    evaluate(QStringLiteral("(function (lines) {\n"
                             "    if (document.readyState !== 'loading')\n"
                             "        document.open();\n"
-                            "    document.writeln(line);\n"
+                            "    for (var i = 0; i < lines.length; i++)\n"
+                            "        document.writeln(lines[i]);\n"
                             "})(%1)")
-                 .arg(scriptString(text)));
+                 .arg(scriptArray(lines)));
 }
 
 void TBrowserHost::PrintPreview(QWidget* parent, const QString& printStyle) {

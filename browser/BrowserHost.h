@@ -77,6 +77,8 @@ public:
     // first line after a page has loaded opens the document anew; the lines
     // that follow are added to it.
     void WriteLine(const QString& text);
+    // The same for many lines, written in order in one call.
+    void WriteLines(const QStringList& lines);
 
     // Shows the print preview of the current page (300 dpi, margins of 15 mm, no
     // element backgrounds) through RunModal; the user prints from it. `printStyle`

@@ -48,8 +48,8 @@ void TFrmShowTestResult::FormCreate() {
     WebBrowser1->Navigate(QStringLiteral("about:blank"));
     const QStringList byType =
         TypeSummaryLines(SumByType(TestList, TextAnswerList), UnjudgedCount(TextAnswerList));
-    for (const QString& line : TestReportLines(TestList, totals_, options_.secondsTaken, byType))
-        WebBrowser1->WriteLine(line);
+    // One call for all lines: a paper of many short runs of types has many rows.
+    WebBrowser1->WriteLines(TestReportLines(TestList, totals_, options_.secondsTaken, byType));
     // Ends the written document, so the page counts as loaded.
     WebBrowser1->RunScript(QStringLiteral("document.close()"));
 }

@@ -59,7 +59,7 @@ constexpr QStringView ScriptStart[] = {
     u"function scbt(id){",
     u"  external.DoSeaarchData(id);}",
     u"function showAllAnswer(mode){",
-    u"  var a=document.getElementsByTagName('span');",
+    u"  var a=document.querySelectorAll('span');",
     u"  var from=mode?'显示答案':'隐藏答案',to=mode?'隐藏答案':'显示答案';",
     u"  for(var i=0;i<a.length;i++)",
     u"  {",

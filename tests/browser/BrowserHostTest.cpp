@@ -278,6 +278,11 @@ TEST_F(BrowserHost, WriteLineBuildsOneDocument) {
               QStringLiteral("外观预览"));
     EXPECT_EQ(host->RunScript(QStringLiteral("written")).toString(), QStringLiteral("格"));
     EXPECT_TRUE(host->HasElement(QStringLiteral("first")));
+    // All lines in one call give the same document.
+    host->Navigate(QStringLiteral("about:blank"));
+    host->WriteLines(lines);
+    EXPECT_EQ(host->RunScript(QStringLiteral("document.documentElement.outerHTML")).toString(),
+              reference);
 
     // A loaded page is replaced by the first written line, and the browser
     // navigates normally afterwards.

@@ -272,7 +272,7 @@ TEST_F(QuestionPageTest, HeadHoldsTheScriptTitleAndTextColour) {
             QStringLiteral("function scbt(id){"),
             QStringLiteral("  external.DoSeaarchData(id);}"),
             QStringLiteral("function showAllAnswer(mode){"),
-            QStringLiteral("  var a=document.getElementsByTagName('span');"),
+            QStringLiteral("  var a=document.querySelectorAll('span');"),
             QStringLiteral("  var from=mode?'显示答案':'隐藏答案',to=mode?'隐藏答案':'显示答案';"),
             QStringLiteral("  for(var i=0;i<a.length;i++)"),
             QStringLiteral("  {"),
