@@ -50,7 +50,6 @@ public:
     int FieldAsInteger(const QString& name) const;
     double FieldAsFloat(const QString& name) const;
     QStringList FieldNames() const { return names_; }
-    TDbConnection& Connection() const { return connection_; }
 
 private:
     const QVariant& field(const QString& name) const;
