@@ -6,10 +6,10 @@
 #include "MockDrawFigures.h"
 #include "PaperBuildFigures.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv); // a long page build shows its progress
     std::vector<Figure> figures = PaperBuildFigures();
     for (auto more : {BankBuildFigures, MockDrawFigures})
         for (Figure& f : more())
