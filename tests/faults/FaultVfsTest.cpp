@@ -16,6 +16,7 @@
 #include "Global.h"
 #include "JMSZ.h"
 #include "ProgramFolders.h"
+#include "ScoreEdit.h"
 #include "ScriptedUi.h"
 #include "StyleSheet.h"
 #include "TestBank.h"
@@ -97,7 +98,7 @@ const WritePath Paths[] = {
     {"scores",
      [](TDataModule1&) {
          TFrmJMSZ dialog;
-         for (QLineEdit* edit : dialog.Edits)
+         for (TScoreEdit* edit : dialog.Edits)
              edit->setText(QStringLiteral("9.5"));
          dialog.BitBtn1Click();
          return dialog.result() == QDialog::Accepted ? Told::Success : Told::Failure;
