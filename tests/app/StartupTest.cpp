@@ -172,6 +172,20 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringLiteral("系统参数"), false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Startup, AFileWithATriggerIsRefusedWhenNoRestoreIsWanted) {
+    execute(folder.DataFile(), QStringLiteral("CREATE TRIGGER 清空 AFTER UPDATE ON 小题 BEGIN "
+                                              "DELETE FROM 测试结果; END"));
+    ui.Answer(MsgResult::No);
+    TFrmMain window;
+    EXPECT_FALSE(window.FormCreate());
+    EXPECT_TRUE(ApplicationEndRequested());
+    ASSERT_EQ(ui.Shown().size(), 1);
+    EXPECT_EQ(ui.Shown()[0].caption, QStringLiteral("数据文件错误"));
+    EXPECT_TRUE(ui.Shown()[0].text.contains(QStringLiteral("触发器 清空")))
+        << ui.Shown()[0].text.toStdString();
+    EXPECT_FALSE(PaperShown);
+}
+
 TEST_F(Startup, TheResultingHeaderIsRestingAfterAFailedConnection) {
     // The block holds garbage, so connecting fails; afterwards it rests again.
     DataFileFormat::WriteHeaderBlock(folder.DataFile(), QByteArray(40, '\x11'));
