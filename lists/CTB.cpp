@@ -55,7 +55,7 @@ TFrmCTB::TFrmCTB(QWidget* parent)
 void TFrmCTB::buildForm() {
     setWindowTitle(QStringLiteral("错题本"));
     setFont(DialogFont());
-    resize(760, 480);
+    resize(900, 520);
 
     ChapterBox = new QComboBox(this);
     ShowMastered = new QCheckBox(QStringLiteral("显示已掌握的题目"), this);
@@ -77,8 +77,10 @@ void TFrmCTB::buildForm() {
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setWordWrap(false);
     for (const auto& [column, width] :
-         {std::pair{0, 44}, {1, 250}, {2, 70}, {3, 120}, {4, 70}, {5, 130}, {6, 120}})
+         {std::pair{0, 44}, {1, 250}, {2, 70}, {3, 150}, {4, 70}, {5, 150}, {6, 80}})
         Grid->setColumnWidth(column, width);
+    // The question text takes what the window gives; the other columns keep their width.
+    Grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
     WholeButton = new QPushButton(QStringLiteral("生成试卷"), this);
     RandomCount = new QSpinBox(this);

@@ -8,6 +8,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QHash>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QTabWidget>
@@ -40,6 +41,18 @@ QString shortTime(const QString& stored) {
     return time.isEmpty() ? shown : date + QLatin1Char('\n') + time;
 }
 
+// A category axis merges equal names, which would drop points: two tests in the
+// same minute, or two chapters of the same name. Repeats get their count.
+QStringList distinct(const QStringList& labels) {
+    QStringList out;
+    QHash<QString, int> seen;
+    for (const QString& label : labels) {
+        const int n = ++seen[label];
+        out << (n == 1 ? label : QStringLiteral("%1（%2）").arg(label).arg(n));
+    }
+    return out.isEmpty() ? QStringList{QString()} : out;
+}
+
 QWidget* viewOf(QChart* chart) {
     auto* view = new QChartView(chart);
     view->setRenderHint(QPainter::Antialiasing);
@@ -69,7 +82,7 @@ QChart* MakeTrendChart(const std::vector<TTestPoint>& tests) {
     chart->addSeries(shares);
     chart->addSeries(average);
     auto* x = new QBarCategoryAxis;
-    x->setCategories(labels.isEmpty() ? QStringList{QString()} : labels);
+    x->setCategories(distinct(labels));
     x->setTitleText(QStringLiteral("测试时间"));
     chart->addAxis(x, Qt::AlignBottom);
     QValueAxis* y = percentAxis(QStringLiteral("得分率"));
@@ -96,7 +109,7 @@ QChart* MakeShareChart(const QString& title, const std::vector<TShareRow>& rows)
     series->setLabelsPrecision(3);
     chart->addSeries(series);
     auto* x = new QBarCategoryAxis;
-    x->setCategories(names.isEmpty() ? QStringList{QString()} : names);
+    x->setCategories(distinct(names));
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     QValueAxis* y = percentAxis(QStringLiteral("答对的比例"));

@@ -68,6 +68,17 @@ TEST_F(Progress, TheTrendChartHoldsEveryTestAndItsMovingAverage) {
                            QStringLiteral("2026-2-3\n9:00")}));
 }
 
+TEST_F(Progress, TestsOfTheSameMinuteKeepTheirOwnPlaceOnTheAxis) {
+    storeTest(QStringLiteral("2026-02-01 09:00:10"), 4, 2, 4, 2, 0.5, {1, 2, 3, 4});
+    storeTest(QStringLiteral("2026-02-01 09:00:40"), 2, 2, 2, 2, 1.0, {2, 4});
+    storeTest(QStringLiteral("2026-02-01 09:00:50"), 2, 2, 2, 2, 1.0, {2, 4});
+    TFrmProgress dialog;
+    EXPECT_EQ(categoriesOf(dialog.TrendChart),
+              QStringList({QStringLiteral("2026-2-1\n9:00"), QStringLiteral("2026-2-1\n9:00（2）"),
+                           QStringLiteral("2026-2-1\n9:00（3）")}));
+    EXPECT_EQ(pointsOf(dialog.TrendChart, 0).size(), 3);
+}
+
 TEST_F(Progress, ShareRightPerTypeAndPerChapterOverAllTests) {
     threeTests();
     TFrmProgress dialog;
