@@ -6,14 +6,14 @@ TIKORA_BUILD="$TIKORA_ROOT/build"
 
 # Debian packages: compiler and build tools, Qt 6 with WebEngine, SQLite, the
 # Chinese font and Qt's Chinese translations, GoogleTest; dpkg-dev for the
-# package's dependencies, the validators of the desktop entry and metainfo, and
-# clang-format for the style check.
+# package's dependencies, the validators of the desktop entry and metainfo,
+# clang-format for the style check, and strace for the kill points.
 TIKORA_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-webengine-dev qt6-translations-l10n libqt6opengl6-dev
     libsqlite3-dev libgl-dev fonts-noto-cjk libgtest-dev libbenchmark-dev
     dpkg-dev desktop-file-utils appstream clang-format
-    qt6-charts-dev poppler-utils
+    qt6-charts-dev poppler-utils strace
 )
 
 tikora_install_packages() {
