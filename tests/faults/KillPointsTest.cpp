@@ -7,17 +7,9 @@
 // is whole or absent; leftovers of cut-off copies are tidied away; a path that
 // was told of a fault said so and did not crash.
 
-#include "DataError.h"
-#include "DataFileOpening.h"
-#include "DataFileStartup.h"
-#include "DataImageCheck.h"
-#include "DataModule.h"
-#include "DbConnection.h"
 #include "FaultSummary.h"
-#include "FaultVfs.h"
-#include "ShiftedVfs.h"
+#include "StartFolders.h"
 #include "TestBank.h"
-#include "WritePaths.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -50,16 +42,8 @@ const QStringList Growing = {QStringLiteral("write"), QStringLiteral("pwrite64")
 
 enum class Fault { None, Kill, IoError, DiskFull };
 
-// A prepared program folder every case of it starts from, and the data it
-// holds that no path may lose.
-struct Start {
-    QString bank;
-    QString folder;
-    QString kept;
-};
-
 struct Case {
-    const Start* start;
+    const StartFolder* start;
     const WritePath* path;
     Fault fault;
     QString call;
@@ -189,80 +173,22 @@ QString describe(const Case& c) {
         .arg(c.k);
 }
 
-// What the next start finds after a case.
-struct Found {
-    bool sound = false;
-    Change change = Change::Partial;
-    QStringList leftovers;
-};
-
-Found nextStart(const Case& c, const QString& folder) {
-    const QString dataFile = QDir(folder).filePath(QStringLiteral("TIKO.db"));
-    DataFileStartup::Tidy(dataFile);
-    Found found;
-    found.leftovers = QDir(folder).entryList({QStringLiteral("TIKO.db.*-*")}, QDir::Files);
-    TDbConnection after;
-    try {
-        OpenDataFile(after, dataFile);
-        found.sound = CheckDataImage(after).isEmpty() && Kept(after) == c.start->kept;
-        found.change = c.path->state(after, folder);
-    } catch (const DbError& error) {
-        ADD_FAILURE() << error.what();
-    }
-    return found;
-}
-
-// A test save cut off at its commit, the journal not yet deleted: the fault
-// VFS drops the deletion and all after it, as a crash there would.
-void makeCutOffTestSave(const QString& folder) {
-    const QString dataFile = QDir(HotJournalFolder(folder)).filePath(QStringLiteral("TIKO.db"));
-    QDir().mkpath(HotJournalFolder(folder));
-    const QByteArray clean = ReadAll(QDir(folder).filePath(QStringLiteral("TIKO.db")));
-    int operations = 1 << 30;
-    for (int pass = 0; pass < 2; ++pass) {
-        WriteAll(dataFile, clean);
-        TDataModule1 module;
-        OpenDataFile(module.ADOConnection1, dataFile);
-        TDataModule1* saved = DataModule1;
-        DataModule1 = &module;
-        FaultVfs::Arm(FaultVfs::Fault::Crash, operations);
-        SaveTestOf200(QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0)));
-        operations = FaultVfs::Count();
-        module.ADOConnection1.Close();
-        FaultVfs::Disarm();
-        DataModule1 = saved;
-    }
-    ASSERT_FALSE(ShiftedVfs::OwnJournals(dataFile).isEmpty());
-}
-
-// The program folder of the small test bank, and one holding the data file
-// the build compiles from the shipped bank.
-Start prepared(const QString& bank, const TestProgramFolder& folder, const QString& dataFile) {
-    if (!dataFile.isEmpty())
-        WriteAll(folder.DataFile(), ReadAll(dataFile));
-    Prepare(folder.Path());
-    makeCutOffTestSave(folder.Path());
-    TDbConnection c;
-    OpenDataFile(c, folder.DataFile());
-    return {bank, folder.Path(), Kept(c)};
-}
-
 class KillPoints : public ::testing::Test {
 protected:
     void SetUp() override {
         if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
             GTEST_SKIP() << "strace is not installed: the kill points need it (apt-get install "
                             "strace)";
-        starts = {
-            prepared(QStringLiteral("test bank"), small, {}),
-            prepared(QStringLiteral("shipped bank"), shipped, QStringLiteral(TIKORA_SHIPPED_DATA))};
+        starts = {PrepareStart(QStringLiteral("test bank"), small),
+                  PrepareStart(QStringLiteral("shipped bank"), shipped,
+                               QStringLiteral(TIKORA_SHIPPED_DATA))};
     }
 
     // Every path once without a fault on every start: the calls on the
     // program folder each makes, and proof that it runs through whole.
     std::vector<Case> faultFreeRuns() {
         std::vector<Case> cases;
-        for (const Start& start : starts)
+        for (const StartFolder& start : starts)
             for (const WritePath& path : All())
                 cases.push_back({&start, &path, Fault::None, {}, 0});
         return cases;
@@ -273,7 +199,7 @@ protected:
         runAll(faultFree, [&](const Case& c, const Outcome& run, const QString& folder) {
             SCOPED_TRACE(describe(c).toStdString());
             EXPECT_EQ(run.exitCode, 0);
-            const Found found = nextStart(c, folder);
+            const NextStart found = FindAtNextStart(*c.start, *c.path, folder);
             EXPECT_TRUE(found.sound);
             EXPECT_EQ(found.change, Change::Whole);
             calls[&c] = callsOnFolder(run.trace, folder);
@@ -296,7 +222,7 @@ protected:
 
     TestProgramFolder small;
     TestProgramFolder shipped;
-    std::vector<Start> starts;
+    std::vector<StartFolder> starts;
     QMap<const Case*, CallNumbers> calls;
 };
 
@@ -311,7 +237,7 @@ TEST_F(KillPoints, EveryWritePathKilledOrFailedAtEverySystemCallLosesNothing) {
         SCOPED_TRACE(describe(c).toStdString());
         EXPECT_TRUE(run.trace.contains(QStringLiteral("/tikora-writepath/start")))
             << "the fault came before the path";
-        const Found found = nextStart(c, folder);
+        const NextStart found = FindAtNextStart(*c.start, *c.path, folder);
         EXPECT_EQ(found.leftovers, QStringList());
         const bool lost = !found.sound || found.change == Change::Partial;
         EXPECT_FALSE(lost);

@@ -1,0 +1,69 @@
+#include "StartFolders.h"
+
+#include "DataError.h"
+#include "DataFileOpening.h"
+#include "DataFileStartup.h"
+#include "DataImageCheck.h"
+#include "DataModule.h"
+#include "FaultVfs.h"
+#include "ShiftedVfs.h"
+#include "TestBank.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace WritePaths;
+
+namespace {
+
+// A test save cut off at its commit, the journal not yet deleted: the fault
+// VFS drops the deletion and all after it, as a crash there would.
+void makeCutOffTestSave(const QString& folder) {
+    const QString dataFile = QDir(HotJournalFolder(folder)).filePath(QStringLiteral("TIKO.db"));
+    QDir().mkpath(HotJournalFolder(folder));
+    const QByteArray clean = ReadAll(QDir(folder).filePath(QStringLiteral("TIKO.db")));
+    int operations = 1 << 30;
+    for (int pass = 0; pass < 2; ++pass) {
+        WriteAll(dataFile, clean);
+        TDataModule1 module;
+        OpenDataFile(module.ADOConnection1, dataFile);
+        TDataModule1* saved = DataModule1;
+        DataModule1 = &module;
+        FaultVfs::Arm(FaultVfs::Fault::Crash, operations);
+        SaveTestOf200(QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0)));
+        operations = FaultVfs::Count();
+        module.ADOConnection1.Close();
+        FaultVfs::Disarm();
+        DataModule1 = saved;
+    }
+    EXPECT_FALSE(ShiftedVfs::OwnJournals(dataFile).isEmpty());
+}
+
+} // namespace
+
+StartFolder PrepareStart(const QString& bank, const TestProgramFolder& folder,
+                         const QString& dataFile) {
+    if (!dataFile.isEmpty())
+        WriteAll(folder.DataFile(), ReadAll(dataFile));
+    Prepare(folder.Path());
+    makeCutOffTestSave(folder.Path());
+    TDbConnection c;
+    OpenDataFile(c, folder.DataFile());
+    return {bank, folder.Path(), Kept(c)};
+}
+
+NextStart FindAtNextStart(const StartFolder& start, const WritePath& path, const QString& folder) {
+    const QString dataFile = QDir(folder).filePath(QStringLiteral("TIKO.db"));
+    DataFileStartup::Tidy(dataFile);
+    NextStart found;
+    found.leftovers = QDir(folder).entryList({QStringLiteral("TIKO.db.*-*")}, QDir::Files);
+    TDbConnection after;
+    try {
+        OpenDataFile(after, dataFile);
+        found.sound = CheckDataImage(after).isEmpty() && Kept(after) == start.kept;
+        found.change = path.state(after, folder);
+    } catch (const DbError& error) {
+        ADD_FAILURE() << error.what();
+    }
+    return found;
+}
