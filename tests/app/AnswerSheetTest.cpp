@@ -10,7 +10,7 @@
 #include "TileImage.h"
 #include "UISet.h"
 
-#include "ModalRunner.h"
+#include "ModalStandIn.h"
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
@@ -122,16 +122,15 @@ TEST_F(MainWindowTest, AppearanceKeepsTicksAndTypedAnswers) {
     window->ToolButton1Click(); // every answer shown
     ASSERT_NE(page(fontSize).toString(), QStringLiteral("20px"));
 
-    SetModalHandlers({[](QDialog& dialog) {
-                          auto& look = dynamic_cast<TFrmUISet&>(dialog);
-                          look.SpinEdit2->SetValue(20);
-                          look.BitBtn2->click(); // 确定
-                          return dialog.result();
-                      },
-                      {},
-                      {}});
-    window->ToolButton4Click();
-    SetModalHandlers({});
+    {
+        const ModalStandIn standIn([](QDialog& dialog) {
+            auto& look = dynamic_cast<TFrmUISet&>(dialog);
+            look.SpinEdit2->SetValue(20);
+            look.BitBtn2->click(); // 确定
+            return dialog.result();
+        });
+        window->ToolButton4Click();
+    }
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return page(fontSize).toString() == QStringLiteral("20px"); },
                                 10000));
@@ -162,15 +161,14 @@ TEST_F(MainWindowTest, TheGradeButtonGradesAndTheReportStoresTheTest) {
     ASSERT_TRUE(start());
     page(QStringLiteral("document.getElementById('1/1').click()")); // question 1: B, right
     int reports = 0;
-    SetModalHandlers({[&](QDialog& dialog) {
-                          ++reports;
-                          dialog.reject(); // the close question is answered Yes
-                          return int(QDialog::Rejected);
-                      },
-                      {},
-                      {}});
-    window->CoolBar1->ToolButton8->click();
-    SetModalHandlers({});
+    {
+        const ModalStandIn standIn([&](QDialog& dialog) {
+            ++reports;
+            dialog.reject(); // the close question is answered Yes
+            return int(QDialog::Rejected);
+        });
+        window->CoolBar1->ToolButton8->click();
+    }
     EXPECT_EQ(reports, 1);
     ASSERT_EQ(ShiTiList.size(), 4u);
     EXPECT_TRUE(ShiTiList[0]->IsRight);

@@ -10,7 +10,7 @@
 
 #include "AnswerToolbar.h"
 #include "MLKC.h"
-#include "ModalRunner.h"
+#include "ModalStandIn.h"
 #include "PictureButton.h"
 #include <QDialog>
 #include <QFile>
@@ -144,22 +144,23 @@ TEST_F(MainWindowTest, TheCollapseButtonShrinksToItselfAndRestoresTheWidth) {
 // paper in mock-exam mode.
 TEST_F(MainWindowTest, TheMockExamTileShowsTheDrawnPaper) {
     ASSERT_TRUE(start());
-    SetModalHandlers({[](QDialog&) { return int(QDialog::Rejected); }, {}, {}});
-    window->TileBar()->ActClickExecute(window->TileBar()->Tile(1));
+    {
+        const ModalStandIn cancelled([](QDialog&) { return int(QDialog::Rejected); });
+        window->TileBar()->ActClickExecute(window->TileBar()->Tile(1));
+    }
     EXPECT_EQ(PageMode, 1);
     EXPECT_EQ(page(QStringLiteral("document.title")).toString(), QStringLiteral("第1章 基础"));
 
-    SetModalHandlers({[](QDialog& dialog) {
-                          auto& exam = dynamic_cast<TFrmMLKC&>(dialog);
-                          for (QSpinBox* quantity : exam.QuantityFields)
-                              quantity->setValue(1);
-                          exam.BitBtn1Click();
-                          return exam.result();
-                      },
-                      {},
-                      {}});
-    window->TileBar()->ActClickExecute(window->TileBar()->Tile(1));
-    SetModalHandlers({});
+    {
+        const ModalStandIn drawn([](QDialog& dialog) {
+            auto& exam = dynamic_cast<TFrmMLKC&>(dialog);
+            for (QSpinBox* quantity : exam.QuantityFields)
+                quantity->setValue(1);
+            exam.BitBtn1Click();
+            return exam.result();
+        });
+        window->TileBar()->ActClickExecute(window->TileBar()->Tile(1));
+    }
     EXPECT_EQ(PageMode, 2);
     EXPECT_EQ(page(QStringLiteral("document.title")).toString(), QStringLiteral("模拟考场"));
     EXPECT_TRUE(PaperShown);
@@ -169,19 +170,16 @@ TEST_F(MainWindowTest, TheMockExamTileShowsTheDrawnPaper) {
 TEST_F(MainWindowTest, EachTileOpensItsDialog) {
     ASSERT_TRUE(start());
     QStringList opened;
-    SetModalHandlers({[&](QDialog& dialog) {
-                          opened << QString::fromLatin1(dialog.metaObject()->className());
-                          return int(QDialog::Rejected);
-                      },
-                      {},
-                      {}});
+    const ModalStandIn standIn([&](QDialog& dialog) {
+        opened << QString::fromLatin1(dialog.metaObject()->className());
+        return int(QDialog::Rejected);
+    });
     for (int tile : {1, 2, 3, 4, 5, 6, 7})
         window->TileBar()->ActClickExecute(window->TileBar()->Tile(tile));
     sql(QStringLiteral("UPDATE 小题 SET 是否收藏=1 WHERE 小题号=1"));
     window->TileBar()->ActClickExecute(window->TileBar()->Tile(3));
     window->CoolBar1->ToolButton4->click();
     window->CoolBar1->ToolButton6->click();
-    SetModalHandlers({});
     EXPECT_EQ(opened, (QStringList{QStringLiteral("TFrmMLKC"), QStringLiteral("TFrmSTCZ"),
                                    QStringLiteral("TFrmWGZX"), QStringLiteral("TFrmDBBackup"),
                                    QStringLiteral("TFrmDBRestore"), QStringLiteral("TFrmJMSZ"),

@@ -8,7 +8,7 @@
 #include "Global.h"
 #include "MLKC.h"
 #include "MainWindowFixture.h"
-#include "ModalRunner.h"
+#include "ModalStandIn.h"
 #include "PictureButton.h"
 #include "ShowTestResult.h"
 #include "TileBar.h"
@@ -44,16 +44,7 @@ protected:
     ExamRoomTest()
         : MainWindowTest(examBank()) {}
 
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        SetModalHandlers({[this](QDialog& d) { return stepIn(d); }, {}, {}});
-        ASSERT_TRUE(start());
-    }
-
-    void TearDown() override {
-        SetModalHandlers({});
-        MainWindowTest::TearDown();
-    }
+    void SetUp() override { ASSERT_TRUE(start()); }
 
     // The user at each dialog: the mock exam asks for three 单选题 at the time
     // offered; a report is read and closed.
@@ -90,6 +81,7 @@ protected:
     int minutes = 2;
     int offeredMinutes = -1;
     QStringList reportTexts;
+    ModalStandIn standIn_{[this](QDialog& d) { return stepIn(d); }};
 };
 
 } // namespace

@@ -1,20 +1,10 @@
 #include "MainWindowFixture.h"
 
 #include "BrowserHost.h"
-#include "DbQuery.h"
-#include "Global.h"
+#include "DataModule.h"
+#include "QueryRows.h"
 
 #include <QTreeWidget>
-
-void MainWindowTest::SetUp() {
-    SetProgramFolder(folder.Path());
-}
-
-void MainWindowTest::TearDown() {
-    window.reset();
-    delete DataModule1;
-    DataModule1 = nullptr;
-}
 
 bool MainWindowTest::start() {
     window = std::make_unique<TFrmMain>();
@@ -31,10 +21,8 @@ void MainWindowTest::sql(const QString& statement) {
 }
 
 int MainWindowTest::sqlNumber(const QString& query) {
-    TDbQuery q(DataModule1->ADOConnection1);
-    q.AddLine(query);
-    q.Open();
-    return q.Eof() ? -1 : q.FieldAsInteger(q.FieldNames().value(0));
+    const std::vector<int> numbers = QueryNumbers(DataModule1->ADOConnection1, query);
+    return numbers.empty() ? -1 : numbers.front();
 }
 
 void MainWindowTest::clickNode(const QString& caption) {

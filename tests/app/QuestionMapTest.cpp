@@ -7,7 +7,7 @@
 #include "BrowserHost.h"
 #include "Global.h"
 #include "MainWindowFixture.h"
-#include "ModalRunner.h"
+#include "ModalStandIn.h"
 #include "ShowTestResult.h"
 
 #include <QApplication>
@@ -26,25 +26,11 @@ using Grade = TQuestionMapModel::Grade;
 class QuestionMapTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
-        SetModalHandlers({[this](QDialog& d) {
-                              ++dialogs;
-                              if (auto* report = dynamic_cast<TFrmShowTestResult*>(&d))
-                                  report->BitBtn1->click();
-                              return d.result();
-                          },
-                          {},
-                          {}});
         ASSERT_TRUE(start());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         clickNode(QStringLiteral("第1章 基础"));
         QTRY_COMPARE_WITH_TIMEOUT(model().rowCount(), 5, 10000);
-    }
-
-    void TearDown() override {
-        SetModalHandlers({});
-        MainWindowTest::TearDown();
     }
 
     TQuestionMapModel& model() { return window->QuestionMap->Model(); }
@@ -66,6 +52,13 @@ protected:
     }
 
     int dialogs = 0;
+    // The user at each dialog: a report is closed at once.
+    ModalStandIn standIn_{[this](QDialog& d) {
+        ++dialogs;
+        if (auto* report = dynamic_cast<TFrmShowTestResult*>(&d))
+            report->BitBtn1->click();
+        return d.result();
+    }};
 };
 
 } // namespace

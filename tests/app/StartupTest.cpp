@@ -8,8 +8,8 @@
 #include "DeploymentSettings.h"
 #include "Global.h"
 #include "MainWindow.h"
+#include "ProgramFixture.h"
 #include "ScriptedUi.h"
-#include "TestBank.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,18 +30,9 @@ void execute(const QString& dataFile, const QString& sql) {
     connection.Execute(sql);
 }
 
-class Startup : public ::testing::Test {
+class Startup : public ProgramTest {
 protected:
-    void SetUp() override { SetProgramFolder(folder.Path()); }
-    void TearDown() override {
-        delete DataModule1;
-        DataModule1 = nullptr;
-    }
-
     QByteArray block() const { return DataFileFormat::ReadHeaderBlock(folder.DataFile()); }
-
-    TestProgramFolder folder;
-    ScriptedUi ui;
 };
 
 } // namespace

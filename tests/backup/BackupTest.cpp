@@ -56,7 +56,7 @@ TEST_F(Backup, ShowsItsCaptionTextsAndButtons) {
 }
 
 TEST_F(Backup, CopiesTheDataFileAsItRestsAndALaterStartOpensTheCopy) {
-    storeTest(module.ADOConnection1, 7);
+    storeTest(module->ADOConnection1, 7);
     const QString target = elsewhere(QStringLiteral("我的备份.db"));
 
     backUpTo(QDir::toNativeSeparators(target));
@@ -66,15 +66,15 @@ TEST_F(Backup, CopiesTheDataFileAsItRestsAndALaterStartOpensTheCopy) {
     EXPECT_EQ(ui.Shown()[0].caption, QStringLiteral("操作成功"));
     EXPECT_EQ(ui.Shown()[0].icon, MsgIcon::Information);
     EXPECT_TRUE(accepted());
-    EXPECT_EQ(ReadAll(target), ReadAll(folder.DataFile()));
+    EXPECT_EQ(ReadAll(target), ReadAll(folder->DataFile()));
     EXPECT_EQ(DataFileFormat::ReadHeaderBlock(target),
               DeploymentSettings::Defaults().restingHeader);
     TDbConnection copy;
     OpenDataFile(copy, target);
     EXPECT_EQ(history(copy), QList<int>{7});
     // The program goes on with its own file.
-    storeTest(module.ADOConnection1, 8);
-    EXPECT_EQ(history(module.ADOConnection1), (QList<int>{7, 8}));
+    storeTest(module->ADOConnection1, 8);
+    EXPECT_EQ(history(module->ADOConnection1), (QList<int>{7, 8}));
     EXPECT_EQ(history(copy), QList<int>{7});
 }
 
@@ -85,18 +85,18 @@ TEST_F(Backup, ReplacesAnExistingFileWithoutAsking) {
     backUpTo(target);
 
     EXPECT_EQ(ui.Texts(), QStringList{QStringLiteral("数据备份成功!")});
-    EXPECT_EQ(ReadAll(target), ReadAll(folder.DataFile()));
+    EXPECT_EQ(ReadAll(target), ReadAll(folder->DataFile()));
     EXPECT_TRUE(accepted());
 }
 
 TEST_F(Backup, ThePickersNameWithoutExtensionGetsDbAndIsBackedUpTo) {
     QStringList captions;
-    SetModalHandlers({{},
-                      [&](const QString& caption) {
-                          captions << caption;
-                          return elsewhere(QStringLiteral("无扩展名"));
-                      },
-                      {}});
+    const ModalStandIn picker(ModalHandlers{{},
+                                            [&](const QString& caption) {
+                                                captions << caption;
+                                                return elsewhere(QStringLiteral("无扩展名"));
+                                            },
+                                            {}});
 
     dialog.BitBtn1->click();
 
@@ -106,11 +106,11 @@ TEST_F(Backup, ThePickersNameWithoutExtensionGetsDbAndIsBackedUpTo) {
     EXPECT_TRUE(ui.Shown().isEmpty());
     dialog.BitBtn2->click();
     EXPECT_EQ(ui.Texts(), QStringList{QStringLiteral("数据备份成功!")});
-    EXPECT_EQ(ReadAll(target), ReadAll(folder.DataFile()));
+    EXPECT_EQ(ReadAll(target), ReadAll(folder->DataFile()));
 }
 
 TEST_F(Backup, CancellingThePickerKeepsTheTypedName) {
-    SetModalHandlers({{}, [](const QString&) { return QString(); }, {}});
+    const ModalStandIn picker(ModalHandlers{{}, [](const QString&) { return QString(); }, {}});
     dialog.LabeledEdit1->setText(QStringLiteral("/已输入/备份.db"));
     dialog.BitBtn1->click();
     EXPECT_EQ(dialog.LabeledEdit1->text(), QStringLiteral("/已输入/备份.db"));
@@ -138,8 +138,8 @@ TEST_F(Backup, RefusesNamesWithoutTheLowerCaseDbExtension) {
 TEST_F(Backup, AFailedCopyIsToldAndTheDialogStaysOpenForAnotherName) {
     // A journal of this data file, named as the engine names it.
     const QString journal =
-        folder.DataFile() + QStringLiteral("-journal_") +
-        QString::fromLatin1(DataFileFormat::ReadIdentity(folder.DataFile()).toHex()) +
+        folder->DataFile() + QStringLiteral("-journal_") +
+        QString::fromLatin1(DataFileFormat::ReadIdentity(folder->DataFile()).toHex()) +
         QStringLiteral("_7");
     struct Case {
         QString target;
@@ -149,13 +149,13 @@ TEST_F(Backup, AFailedCopyIsToldAndTheDialogStaysOpenForAnotherName) {
     };
     const QList<Case> cases = {
         {elsewhere(QStringLiteral("没有的文件夹/备份.db")), QStringLiteral("无法写入文件")},
-        {folder.DataFile(), QStringLiteral("不能把数据文件备份到它自己")},
-        {folder.Path() + QStringLiteral("css/../TIKO.db"),
+        {folder->DataFile(), QStringLiteral("不能把数据文件备份到它自己")},
+        {folder->Path() + QStringLiteral("css/../TIKO.db"),
          QStringLiteral("不能把数据文件备份到它自己")},
         {elsewhere(QStringLiteral("备份.db")), QStringLiteral("已经损坏（完整性检查未通过）"),
          false, true},
         {elsewhere(QStringLiteral("备份.db")), QStringLiteral("未完成的写入记录"), true}};
-    const QByteArray data = ReadAll(folder.DataFile());
+    const QByteArray data = ReadAll(folder->DataFile());
     for (const Case& c : cases) {
         ScriptedUi user;
         if (c.journal)
@@ -165,9 +165,9 @@ TEST_F(Backup, AFailedCopyIsToldAndTheDialogStaysOpenForAnotherName) {
         for (qsizetype at = DataFileFormat::HeaderSize + 4 * 4096;
              at < DataFileFormat::HeaderSize + 5 * 4096; ++at)
             damaged[at] = char(at * 7 % 251);
-        WriteAll(folder.DataFile(), c.damaged ? damaged : data);
+        WriteAll(folder->DataFile(), c.damaged ? damaged : data);
         backUpTo(c.target);
-        WriteAll(folder.DataFile(), data);
+        WriteAll(folder->DataFile(), data);
         ASSERT_EQ(user.Shown().size(), 1) << c.target.toStdString();
         EXPECT_TRUE(user.Shown()[0].text.startsWith(QStringLiteral("数据备份失败：")));
         EXPECT_TRUE(user.Shown()[0].text.contains(c.told)) << user.Shown()[0].text.toStdString();
@@ -178,7 +178,7 @@ TEST_F(Backup, AFailedCopyIsToldAndTheDialogStaysOpenForAnotherName) {
     }
     // The journal is the engine's: it stays where it is.
     EXPECT_EQ(ReadAll(journal), "中断的写入");
-    EXPECT_EQ(ReadAll(folder.DataFile()), data);
+    EXPECT_EQ(ReadAll(folder->DataFile()), data);
     EXPECT_EQ(programFiles(),
               (QStringList{QStringLiteral("TIKO.db"), QFileInfo(journal).fileName()}));
 }

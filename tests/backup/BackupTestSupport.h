@@ -4,40 +4,28 @@
 // TIKO.db, a scripted user at the message boxes, a folder elsewhere for
 // backups, and the program's opening sequence as the restore's reopen.
 
+#include "BankFixture.h"
 #include "DataError.h"
 #include "DataFileOpening.h"
-#include "DataModule.h"
 #include "DbQuery.h"
-#include "Global.h"
-#include "ModalRunner.h"
+#include "ModalStandIn.h"
 #include "ScriptedUi.h"
 #include "StatementText.h"
-#include "TestBank.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-class RunningProgram : public ::testing::Test {
+class RunningProgram : public BankTest {
 protected:
-    void SetUp() override {
-        OpenDataFile(module.ADOConnection1, folder.DataFile());
-        saved_ = DataModule1;
-        DataModule1 = &module;
-        SetProgramFolder(folder.Path());
-    }
-
-    void TearDown() override {
-        SetModalHandlers({});
-        DataModule1 = saved_;
-    }
+    void SetUp() override { useBank(); }
 
     // The opening sequence as the main window runs it: header exchange, open.
     bool reopen() {
         ++reopens;
         try {
-            OpenDataFile(module.ADOConnection1, folder.DataFile());
+            OpenDataFile(module->ADOConnection1, folder->DataFile());
             return true;
         } catch (const DbError&) {
             return false;
@@ -67,7 +55,7 @@ protected:
     // What a later start of the program finds in the data file.
     QList<int> historyAtNextStart() {
         TDbConnection connection;
-        OpenDataFile(connection, folder.DataFile());
+        OpenDataFile(connection, folder->DataFile());
         return history(connection);
     }
 
@@ -75,15 +63,12 @@ protected:
 
     // Files of the program folder, apart from what the test bank put there.
     QStringList programFiles() const {
-        return QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        return QDir(folder->Path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
 
-    TestProgramFolder folder;
-    TDataModule1 module;
     ScriptedUi ui;
     int reopens = 0;
 
 private:
     QTemporaryDir backups_;
-    TDataModule1* saved_ = nullptr;
 };

@@ -24,12 +24,12 @@ protected:
     void SetUp() override {
         RunningProgram::SetUp();
         // The backup holds one test; the program has gone on to store two more.
-        storeTest(module.ADOConnection1, 10);
+        storeTest(module->ADOConnection1, 10);
         backup = elsewhere(QStringLiteral("备份.db"));
-        WriteAll(backup, ReadAll(folder.DataFile()));
-        storeTest(module.ADOConnection1, 20);
-        storeTest(module.ADOConnection1, 30);
-        current = ReadAll(folder.DataFile());
+        WriteAll(backup, ReadAll(folder->DataFile()));
+        storeTest(module->ADOConnection1, 20);
+        storeTest(module->ADOConnection1, 30);
+        current = ReadAll(folder->DataFile());
     }
 
     // Types `incoming` and presses "确定".
@@ -52,10 +52,10 @@ protected:
 
     // The data as they were before the restore, open and usable.
     void expectDataAsBefore() {
-        EXPECT_EQ(ReadAll(folder.DataFile()), current);
-        ASSERT_TRUE(module.ADOConnection1.Connected());
-        EXPECT_EQ(history(module.ADOConnection1), (QList<int>{10, 20, 30}));
-        EXPECT_EQ(DataFileFormat::ReadHeaderBlock(folder.DataFile()),
+        EXPECT_EQ(ReadAll(folder->DataFile()), current);
+        ASSERT_TRUE(module->ADOConnection1.Connected());
+        EXPECT_EQ(history(module->ADOConnection1), (QList<int>{10, 20, 30}));
+        EXPECT_EQ(DataFileFormat::ReadHeaderBlock(folder->DataFile()),
                   DeploymentSettings::Defaults().restingHeader);
     }
 
@@ -94,14 +94,14 @@ TEST_F(Restore, PutsTheBackupInPlaceKeepsASafetyCopyAndReopens) {
     EXPECT_TRUE(accepted());
     EXPECT_EQ(reopens, 1);
     // Open at once on the restored data, which the next start finds as well.
-    ASSERT_TRUE(module.ADOConnection1.Connected());
-    EXPECT_EQ(history(module.ADOConnection1), QList<int>{10});
-    storeTest(module.ADOConnection1, 40);
-    module.ADOConnection1.Close();
+    ASSERT_TRUE(module->ADOConnection1.Connected());
+    EXPECT_EQ(history(module->ADOConnection1), QList<int>{10});
+    storeTest(module->ADOConnection1, 40);
+    module->ADOConnection1.Close();
     EXPECT_EQ(historyAtNextStart(), (QList<int>{10, 40}));
     // The backup was only read; the data as they were lie beside the data file.
     EXPECT_EQ(ReadAll(backup), incoming);
-    EXPECT_EQ(ReadAll(SafetyCopyOf(folder.DataFile())), current);
+    EXPECT_EQ(ReadAll(SafetyCopyOf(folder->DataFile())), current);
     EXPECT_EQ(programFiles(),
               (QStringList{QStringLiteral("TIKO.db"), QStringLiteral("TIKO.db.bak")}));
 }
@@ -110,31 +110,31 @@ TEST_F(Restore, TheSafetyCopyUnderADbNameUndoesTheRestore) {
     restoreFrom(backup);
     ASSERT_TRUE(accepted());
     const QString undo = elsewhere(QStringLiteral("还原前.db"));
-    WriteAll(undo, ReadAll(SafetyCopyOf(folder.DataFile())));
+    WriteAll(undo, ReadAll(SafetyCopyOf(folder->DataFile())));
     TFrmDBRestore again([this] { return reopen(); });
     again.LabeledEdit1->setText(undo);
     again.BitBtn2->click();
 
     EXPECT_EQ(ui.Texts(), (QStringList{Restored, Restored}));
-    EXPECT_EQ(history(module.ADOConnection1), (QList<int>{10, 20, 30}));
+    EXPECT_EQ(history(module->ADOConnection1), (QList<int>{10, 20, 30}));
     // The backup, apart from the new identity every restored file gets.
     const auto withoutIdentity = [](QByteArray bytes) {
         return bytes.replace(DataFileFormat::IdentityOffset, DataFileFormat::IdentitySize,
                              QByteArray(DataFileFormat::IdentitySize, '\0'));
     };
-    EXPECT_EQ(withoutIdentity(ReadAll(SafetyCopyOf(folder.DataFile()))),
+    EXPECT_EQ(withoutIdentity(ReadAll(SafetyCopyOf(folder->DataFile()))),
               withoutIdentity(ReadAll(backup)));
 }
 
 TEST_F(Restore, ThePickedFileGoesIntoTheEdit) {
     QStringList captions;
     QString picked = backup;
-    SetModalHandlers({{},
-                      [&](const QString& caption) {
-                          captions << caption;
-                          return picked;
-                      },
-                      {}});
+    const ModalStandIn picker(ModalHandlers{{},
+                                            [&](const QString& caption) {
+                                                captions << caption;
+                                                return picked;
+                                            },
+                                            {}});
     dialog.BitBtn1->click();
     EXPECT_EQ(dialog.LabeledEdit1->text(), QDir::toNativeSeparators(backup));
     picked.clear();
@@ -162,7 +162,7 @@ TEST_F(Restore, RefusesNamesWithoutTheLowerCaseDbExtension) {
 }
 
 // Files that are refused before the data file is touched: the connection stays
-// open, no safety copy is taken and nothing is left in the program folder.
+// open, no safety copy is taken and nothing is left in the program folder->
 TEST_F(Restore, RefusesFilesThatAreNotSoundDataFiles) {
     const auto copyOfBackup = [&](const QString& name, const QByteArray& bytes) {
         WriteAll(elsewhere(name), bytes);
@@ -269,16 +269,16 @@ TEST_F(Restore, RefusesFilesThatAreNotSoundDataFiles) {
 // A journal beside the data file is never moved or deleted, and never played
 // back into the restored file, which has an identity of its own.
 TEST_F(Restore, LeavesAJournalBesideTheDataFileAloneAndNeverPlaysItBack) {
-    const QString journal = folder.DataFile() + QStringLiteral("-journal");
+    const QString journal = folder->DataFile() + QStringLiteral("-journal");
     WriteAll(journal, "中断的写入");
 
     restoreFrom(backup);
 
     EXPECT_EQ(ui.Texts(), QStringList{Restored});
     EXPECT_EQ(ReadAll(journal), "中断的写入");
-    EXPECT_NE(DataFileFormat::ReadIdentity(folder.DataFile()),
+    EXPECT_NE(DataFileFormat::ReadIdentity(folder->DataFile()),
               DataFileFormat::ReadIdentity(backup));
-    EXPECT_EQ(history(module.ADOConnection1), QList<int>{10});
+    EXPECT_EQ(history(module->ADOConnection1), QList<int>{10});
 }
 
 // The restored file keeps the access rights of the one it replaces, and a file
@@ -286,23 +286,23 @@ TEST_F(Restore, LeavesAJournalBesideTheDataFileAloneAndNeverPlaysItBack) {
 TEST_F(Restore, TheRestoredFileKeepsThePermissionsOfTheReplacedOne) {
     const QFile::Permissions rights = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                       QFile::WriteGroup | QFile::ReadOther;
-    ASSERT_TRUE(QFile::setPermissions(folder.DataFile(), rights));
+    ASSERT_TRUE(QFile::setPermissions(folder->DataFile(), rights));
     restoreFrom(backup);
     ASSERT_TRUE(accepted());
-    EXPECT_EQ(QFile::permissions(folder.DataFile()) &
+    EXPECT_EQ(QFile::permissions(folder->DataFile()) &
                   ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
               rights);
 }
 
 TEST_F(Restore, StagedCopiesLeftByAKillAreRemovedAtTheNextStart) {
-    const QStringList left = {folder.DataFile() + QStringLiteral(".restore-a1b2c3"),
-                              folder.DataFile() + QStringLiteral(".new-x9y8z7"),
-                              SafetyCopyOf(folder.DataFile()) + QStringLiteral(".new-q1w2e3")};
+    const QStringList left = {folder->DataFile() + QStringLiteral(".restore-a1b2c3"),
+                              folder->DataFile() + QStringLiteral(".new-x9y8z7"),
+                              SafetyCopyOf(folder->DataFile()) + QStringLiteral(".new-q1w2e3")};
     for (const QString& path : left)
         WriteAll(path, ReadAll(backup));
-    const QString keep = folder.DataFile() + QStringLiteral(".restore");
+    const QString keep = folder->DataFile() + QStringLiteral(".restore");
     WriteAll(keep, "不是暂存的副本");
-    EXPECT_EQ(RemoveStaleStagedCopies(folder.DataFile()), 3);
+    EXPECT_EQ(RemoveStaleStagedCopies(folder->DataFile()), 3);
     for (const QString& path : left)
         EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
     EXPECT_TRUE(QFile::exists(keep));
@@ -311,14 +311,14 @@ TEST_F(Restore, StagedCopiesLeftByAKillAreRemovedAtTheNextStart) {
 
 TEST_F(Restore, WhenNoSafetyCopyCanBeTakenTheOriginalIsReopened) {
     // A folder where the safety copy would go: it cannot be replaced by a file.
-    QDir(folder.Path()).mkdir(QStringLiteral("TIKO.db.bak"));
+    QDir(folder->Path()).mkdir(QStringLiteral("TIKO.db.bak"));
 
     restoreFrom(backup);
 
     ASSERT_EQ(ui.Shown().size(), 1);
     const QString text = ui.Shown()[0].text;
     EXPECT_TRUE(text.contains(QStringLiteral("无法写入文件“") +
-                              QDir::toNativeSeparators(SafetyCopyOf(folder.DataFile()))))
+                              QDir::toNativeSeparators(SafetyCopyOf(folder->DataFile()))))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("原来的数据没有改动。"))) << text.toStdString();
     EXPECT_FALSE(accepted());
@@ -352,12 +352,12 @@ TEST_F(Restore, WhenNothingOpensTheMessageNamesTheSafetyCopy) {
     ASSERT_EQ(ui.Shown().size(), 1);
     const QString text = ui.Shown()[0].text;
     EXPECT_TRUE(text.contains(QStringLiteral("原来的数据也未能重新打开"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(SafetyCopyOf(folder.DataFile()))));
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(SafetyCopyOf(folder->DataFile()))));
     EXPECT_EQ(reopens, 2);
-    EXPECT_FALSE(module.ADOConnection1.Connected());
+    EXPECT_FALSE(module->ADOConnection1.Connected());
     // The original is back in place and in the safety copy; a restart opens it.
-    EXPECT_EQ(ReadAll(folder.DataFile()), current);
-    EXPECT_EQ(ReadAll(SafetyCopyOf(folder.DataFile())), current);
+    EXPECT_EQ(ReadAll(folder->DataFile()), current);
+    EXPECT_EQ(ReadAll(SafetyCopyOf(folder->DataFile())), current);
     EXPECT_EQ(historyAtNextStart(), (QList<int>{10, 20, 30}));
 }
 

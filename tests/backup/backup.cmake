@@ -3,4 +3,4 @@
 tikora_test(backup_tests
     SOURCES backup/DataFileNamesTest.cpp backup/BackupTest.cpp backup/RestoreTest.cpp
             backup/BackupCommandsTest.cpp
-    LINKS tikora_backup)
+    LINKS tikora_backup tikora_test_paper)

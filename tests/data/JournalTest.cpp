@@ -8,6 +8,7 @@
 #include "DbConnection.h"
 #include "DbQuery.h"
 #include "EngineErrorText.h"
+#include "QueryRows.h"
 #include "ShiftedVfs.h"
 #include "TestBank.h"
 
@@ -22,13 +23,8 @@ namespace {
 
 // The questions and the test history, as text.
 QStringList questionTexts(TDbConnection& connection) {
-    TDbQuery query(connection);
-    query.OpenLines({QStringLiteral("SELECT 题目内容 AS t FROM 小题 UNION ALL "
-                                    "SELECT 测试时间 FROM 测试结果")});
-    QStringList texts;
-    for (; !query.Eof(); query.Next())
-        texts << query.FieldAsString(QStringLiteral("t"));
-    return texts;
+    return QueryRows(connection, QStringLiteral("SELECT 题目内容 FROM 小题 UNION ALL "
+                                                "SELECT 测试时间 FROM 测试结果"));
 }
 
 // A history long enough that a rewrite of it does not fit the engine's cache.

@@ -5,6 +5,7 @@
 #include "DataFileOpening.h"
 #include "DbConnection.h"
 #include "DbQuery.h"
+#include "QueryRows.h"
 #include "Schema.h"
 #include "TestBank.h"
 
@@ -13,13 +14,8 @@
 namespace {
 
 QStringList columns(TDbConnection& connection, const QString& table) {
-    TDbQuery query(connection);
-    query.AddLine(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table));
-    query.Open();
-    QStringList names;
-    for (; !query.Eof(); query.Next())
-        names << query.FieldAsString(QStringLiteral("name"));
-    return names;
+    return QueryRows(connection,
+                     QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table));
 }
 
 } // namespace
@@ -53,17 +49,8 @@ TEST(SchemaUpgrade, AnOlderFileGainsTheTimeTakenAndKeepsItsTests) {
 
 namespace {
 
-QStringList values(TDbConnection& connection, const QString& sql) {
-    TDbQuery query(connection);
-    query.OpenLines({sql});
-    QStringList values;
-    for (; !query.Eof(); query.Next())
-        values << query.FieldAsString(query.FieldNames().front());
-    return values;
-}
-
 QStringList schemaText(TDbConnection& connection) {
-    return values(connection, QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name"));
+    return QueryRows(connection, QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name"));
 }
 
 // Takes away every addition, as a file of the first version lacks them.
@@ -95,8 +82,8 @@ TEST(SchemaUpgrade, AnOlderFileGetsTheAdditionsOnceAndKeepsItsRows) {
         TDbConnection connection;
         OpenDataFile(connection, folder.DataFile());
         EXPECT_EQ(schemaText(connection), full);
-        EXPECT_EQ(values(connection, QStringLiteral("SELECT 测试时间 || '/' || "
-                                                    "ifnull(试卷名称,'-') FROM 测试结果")),
+        EXPECT_EQ(QueryRows(connection, QStringLiteral("SELECT 测试时间 || '/' || "
+                                                       "ifnull(试卷名称,'-') FROM 测试结果")),
                   QStringList{QStringLiteral("2026-01-02 03:04:05/-")});
     }
 }
@@ -106,7 +93,7 @@ TEST(SchemaUpgrade, ANewFileHasEveryTableTheProgramReliesOn) {
     TDbConnection connection;
     OpenDataFile(connection, folder.DataFile());
     const QStringList tables =
-        values(connection, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"));
+        QueryRows(connection, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"));
     for (const QString& table : Schema::Tables())
         EXPECT_TRUE(tables.contains(table)) << table.toStdString();
 }

@@ -3,14 +3,12 @@
 // below the visible part (laid out only when scrolled to) are still found,
 // printed and marked as favourites.
 
+#include "BankFixture.h"
 #include "BrowserHost.h"
-#include "DataFileOpening.h"
-#include "DataModule.h"
 #include "Global.h"
 #include "Grading.h"
-#include "QuestionPage.h"
+#include "GradingState.h"
 #include "ScriptedUi.h"
-#include "TestBank.h"
 
 #include <QEventLoop>
 #include <QRegularExpression>
@@ -20,6 +18,7 @@
 #include <QWebEngineView>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <numeric>
 
 namespace {
 
@@ -54,45 +53,28 @@ Given given(int i) {
     return Given(i % 3);
 }
 
-class BigPaper : public ::testing::Test {
+class BigPaper : public BankTest {
 protected:
     void SetUp() override {
-        OpenDataFile(module_.ADOConnection1, folder_.DataFile());
-        DataModule1 = &module_;
-        SetProgramFolder(folder_.Path());
+        useBank(bigBank());
         UIFontColor = QStringLiteral("#000000");
         place_.resize(800, 600);
         place_.show();
-        XiaoTiList.clear();
-        for (int i = 1; i <= Questions; ++i) {
-            XiaoTiList.push_back(std::make_unique<TXiaoTi>());
-            XiaoTiList.back()->XiaoTiHao = i;
-        }
-        PageMode = 1;
-        BuildQuestionPage(QStringLiteral("大试卷"));
-        host->InstallExternal(folder_.Path() + QStringLiteral("css"), [this](const QString& text) {
+        host->InstallExternal(folder->Path() + QStringLiteral("css"), [this](const QString& text) {
             marked << text;
             return QStringLiteral("ok");
         });
-        host->Navigate(pageFile());
+        std::vector<int> paper(Questions);
+        std::iota(paper.begin(), paper.end(), 1);
+        showPaper(*host, paper, QStringLiteral("大试卷"));
     }
 
-    void TearDown() override {
-        DataModule1 = savedModule_;
-        XiaoTiList.clear();
-        ShiTiList.clear();
-        TestList.clear();
-        PaperShown = false;
-    }
-
-    QString pageFile() const { return folder_.File(QStringLiteral("css/Question.html")); }
+    QString pageFile() const { return folder->File(QStringLiteral("css/Question.html")); }
 
     // Runs a page statement and returns its value as text.
     QString page(const QString& script) { return host->RunScript(script).toString(); }
 
-    TestProgramFolder folder_{bigBank()};
-    TDataModule1 module_;
-    TDataModule1* savedModule_ = DataModule1;
+    GradingStateGuard grading_;
     ScriptedUi ui;
     QWidget place_;
     TBrowserHost* host = new TBrowserHost(&place_); // freed with its place

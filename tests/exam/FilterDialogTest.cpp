@@ -2,6 +2,7 @@
 // and how it hands the narrowed paper over or leaves it alone.
 
 #include "DataError.h"
+#include "DialogChecks.h"
 #include "FilterTest.h"
 #include "Global.h"
 #include "ModalStandIn.h"
@@ -42,11 +43,7 @@ protected:
 
 TEST_F(FilterDialog, OpensWithTheTypesOfTheDatabaseAllTickedAndTheFirstScope) {
     TFrmSTGL d;
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("试题过滤"));
-    EXPECT_EQ(d.size(), QSize(419, 269));
-    EXPECT_EQ(d.minimumSize(), d.maximumSize());
-    EXPECT_EQ(d.font().pixelSize(), 14);
-    EXPECT_EQ(d.font().families().value(0), QStringLiteral("宋体"));
+    ExpectDialogLook(d, QStringLiteral("试题过滤"), QSize(419, 269), DialogSizing::Fixed);
     EXPECT_EQ(d.parentWidget(), nullptr);
 
     EXPECT_EQ(d.RadioGroup1->title(), QStringLiteral("试题范围"));

@@ -2,13 +2,11 @@
 // choice questions, typed text of fill-in and subjective questions with their
 // judgement, and the paper's title and kind. The report sums the types.
 
+#include "BankFixture.h"
 #include "BrowserHost.h"
-#include "DataFileOpening.h"
-#include "DataModule.h"
 #include "Global.h"
 #include "Grading.h"
-#include "QuestionPage.h"
-#include "TestBank.h"
+#include "GradingState.h"
 #include "TestHistory.h"
 #include "TextAnswers.h"
 #include "TypeSummary.h"
@@ -21,30 +19,11 @@ namespace {
 
 // SmallBankFiles: 1 单选题 B, 2 多选题 AC, 3 and 4 综合题 A (a group),
 // 5 填空题 "6", 6 主观题, 7 单选题 A.
-class GivenAnswer : public ::testing::Test {
+class GivenAnswer : public BankTest {
 protected:
     void SetUp() override {
-        OpenDataFile(module_.ADOConnection1, folder_.DataFile());
-        saved_ = DataModule1;
-        DataModule1 = &module_;
-        SetProgramFolder(folder_.Path());
-        XiaoTiList.clear();
-        for (int number = 1; number <= 7; ++number) {
-            XiaoTiList.push_back(std::make_unique<TXiaoTi>());
-            XiaoTiList.back()->XiaoTiHao = number;
-        }
-        PageMode = 1;
-        BuildQuestionPage(QStringLiteral("第1章 基础"));
-        host_->Navigate(folder_.File(QStringLiteral("css/Question.html")));
-    }
-
-    void TearDown() override {
-        DataModule1 = saved_;
-        XiaoTiList.clear();
-        ShiTiList.clear();
-        TestList.clear();
-        TextAnswerList.clear();
-        PaperShown = false;
+        useBank();
+        showPaper(*host_, {1, 2, 3, 4, 5, 6, 7}, QStringLiteral("第1章 基础"));
     }
 
     void tick(const QString& id) {
@@ -69,15 +48,6 @@ protected:
                         .arg(test_));
     }
 
-    QStringList rows(const QString& sql) {
-        TDbQuery query(module_.ADOConnection1);
-        query.OpenLines({sql});
-        QStringList values;
-        for (; !query.Eof(); query.Next())
-            values << query.FieldAsString(query.FieldNames().front());
-        return values;
-    }
-
     bool titleRed(int number) {
         return host_
                    ->RunScript(
@@ -85,9 +55,7 @@ protected:
                    .toString() == QStringLiteral("red");
     }
 
-    TestProgramFolder folder_;
-    TDataModule1 module_;
-    TDataModule1* saved_ = nullptr;
+    GradingStateGuard grading_;
     QWidget place_;
     TBrowserHost* host_ = new TBrowserHost(&place_);
     qint64 test_ = 0;

@@ -3,18 +3,16 @@
 // of a paper without choice questions, the guard, and the report it opens.
 
 #include "Grading.h"
+#include "BankFixture.h"
 #include "Beep.h"
 #include "BrowserError.h"
 #include "BrowserHost.h"
 #include "DataError.h"
-#include "DataFileOpening.h"
-#include "DataModule.h"
 #include "Global.h"
-#include "ModalRunner.h"
-#include "QuestionPage.h"
+#include "GradingState.h"
+#include "ModalStandIn.h"
 #include "ScriptedUi.h"
 #include "ShowTestResult.h"
-#include "TestBank.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -66,29 +64,15 @@ const QString ReportRows = QStringLiteral(
     "  return Array.from(r.cells).map(function (c) { return c.innerText.trim(); }).join('|');"
     "})");
 
-class Grading : public ::testing::Test {
+class Grading : public BankTest {
 protected:
     void SetUp() override {
-        OpenDataFile(module_.ADOConnection1, folder_.DataFile());
-        DataModule1 = &module_;
-        SetProgramFolder(folder_.Path());
+        useBank(gradingBank());
         UIFontColor = QStringLiteral("#000000");
         SetBeepHandler([this] { ++beeps; });
-        ModalHandlers handlers;
-        handlers.dialog = [this](QDialog& dialog) { return showReport(dialog); };
-        SetModalHandlers(handlers);
     }
 
-    void TearDown() override {
-        SetBeepHandler({});
-        SetModalHandlers({});
-        DataModule1 = savedModule_;
-        XiaoTiList.clear();
-        ShiTiList.clear();
-        TestList.clear();
-        PaperShown = false;
-        PageMode = 1;
-    }
+    void TearDown() override { SetBeepHandler({}); }
 
     // Stands in for the user at the report: reads it, then presses "关闭".
     int showReport(QDialog& dialog) {
@@ -100,18 +84,9 @@ protected:
         return report.result();
     }
 
-    void sql(const QString& statement) { module_.ADOConnection1.Execute(statement); }
-
     // Builds the paper of these questions and shows it.
-    void show(const QList<int>& numbers) {
-        XiaoTiList.clear();
-        for (const int number : numbers) {
-            XiaoTiList.push_back(std::make_unique<TXiaoTi>());
-            XiaoTiList.back()->XiaoTiHao = number;
-        }
-        PageMode = 1;
-        BuildQuestionPage(QStringLiteral("测验"));
-        host->Navigate(folder_.File(QStringLiteral("css/Question.html")));
+    void show(const std::vector<int>& numbers) {
+        showPaper(*host, numbers, QStringLiteral("测验"));
     }
 
     // Ticks these options ("ACD") of a question, as a click would.
@@ -150,10 +125,9 @@ protected:
         }
     }
 
-    TestProgramFolder folder_{gradingBank()};
-    TDataModule1 module_;
-    TDataModule1* savedModule_ = DataModule1;
+    GradingStateGuard grading_;
     ScriptedUi ui;
+    ModalStandIn standIn_{[this](QDialog& dialog) { return showReport(dialog); }};
     int beeps = 0;
     int reports = 0;
     QString reportTitle;
@@ -246,7 +220,7 @@ TEST_F(Grading, RunsOfTheEmptyTypeCountOnlyWhenLast) {
 TEST_F(Grading, TheGradeButtonShowsTheReportOfTheTallies) {
     const struct {
         const char* name;
-        QList<int> paper;
+        std::vector<int> paper;
         QString ticks; // of question 1
         QStringList rows;
         int beeps;

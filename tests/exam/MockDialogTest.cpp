@@ -2,6 +2,7 @@
 // checks, and how it hands the drawn paper over or leaves it alone.
 
 #include "DataError.h"
+#include "DialogChecks.h"
 #include "Global.h"
 #include "MLKC.h"
 #include "MockExamTest.h"
@@ -55,10 +56,7 @@ protected:
 
 TEST_F(DialogTest, OpensWithEverythingFromTheDatabaseAndTheDefaults) {
     TFrmMLKC d;
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("模拟考场"));
-    EXPECT_EQ(d.size(), QSize(561, 354));
-    EXPECT_EQ(d.font().pixelSize(), 14);
-    EXPECT_EQ(d.font().families().value(0), QStringLiteral("宋体"));
+    ExpectDialogLook(d, QStringLiteral("模拟考场"), QSize(561, 354), DialogSizing::Unchecked);
 
     ASSERT_EQ(d.PageControl1->count(), 4);
     const QStringList tabs = {QStringLiteral("试题范围"), QStringLiteral("试题来源"),

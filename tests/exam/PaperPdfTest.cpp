@@ -2,14 +2,11 @@
 // the toolbars and links, with or without the answers.
 
 #include "PaperPdf.h"
+#include "BankFixture.h"
 #include "BrowserHost.h"
-#include "DataFileOpening.h"
-#include "DataModule.h"
 #include "Global.h"
-#include "ModalRunner.h"
-#include "QuestionPage.h"
+#include "ModalStandIn.h"
 #include "ScriptedUi.h"
-#include "TestBank.h"
 
 #include <QFile>
 #include <QProcess>
@@ -20,35 +17,11 @@
 
 namespace {
 
-class PaperPdf : public ::testing::Test {
+class PaperPdf : public BankTest {
 protected:
     void SetUp() override {
-        OpenDataFile(module_.ADOConnection1, folder_.DataFile());
-        saved_ = DataModule1;
-        DataModule1 = &module_;
-        SetProgramFolder(folder_.Path());
-        XiaoTiList.clear();
-        for (const int number : {1, 2, 6}) {
-            XiaoTiList.push_back(std::make_unique<TXiaoTi>());
-            XiaoTiList.back()->XiaoTiHao = number;
-        }
-        PageMode = 1;
-        BuildQuestionPage(QStringLiteral("第1章 基础"));
-        host_->Navigate(folder_.File(QStringLiteral("css/Question.html")));
-        ModalHandlers handlers;
-        handlers.file = [this](const QString& caption) {
-            asked_ = caption;
-            return target_;
-        };
-        SetModalHandlers(handlers);
-    }
-
-    void TearDown() override {
-        SetModalHandlers({});
-        DataModule1 = saved_;
-        XiaoTiList.clear();
-        ShiTiList.clear();
-        PaperShown = false;
+        useBank();
+        showPaper(*host_, {1, 2, 6}, QStringLiteral("第1章 基础"));
     }
 
     // The text of the written PDF as pdftotext extracts it.
@@ -62,15 +35,19 @@ protected:
         return QString::fromUtf8(extractor.readAllStandardOutput());
     }
 
-    TestProgramFolder folder_;
-    TDataModule1 module_;
-    TDataModule1* saved_ = nullptr;
     QWidget place_;
     TBrowserHost* host_ = new TBrowserHost(&place_);
     QTemporaryDir out_;
     QString target_ = out_.filePath(QStringLiteral("试卷"));
     QString asked_;
     ScriptedUi ui_;
+    // The save picker answers with the target and notes its caption.
+    ModalStandIn standIn_{ModalHandlers{{},
+                                        [this](const QString& caption) {
+                                            asked_ = caption;
+                                            return target_;
+                                        },
+                                        {}}};
 };
 
 } // namespace

@@ -1,15 +1,14 @@
 // The result report: its page lines and numbers, the window, and storing the
 // test in the history on close (all or nothing).
 
+#include "BankFixture.h"
 #include "BrowserHost.h"
-#include "DataFileOpening.h"
-#include "DataModule.h"
 #include "Global.h"
 #include "Grading.h"
+#include "GradingState.h"
 #include "ScriptedUi.h"
 #include "ShowTestResult.h"
 #include "StatementText.h"
-#include "TestBank.h"
 #include "TestReport.h"
 
 #include <QPushButton>
@@ -75,36 +74,9 @@ const QString ReportRows = QStringLiteral(
     "  return Array.from(r.cells).map(function (c) { return c.innerText.trim(); }).join('|');"
     "})");
 
-class TestResult : public ::testing::Test {
+class TestResult : public BankTest {
 protected:
-    void SetUp() override {
-        OpenDataFile(module_.ADOConnection1, folder_.DataFile());
-        DataModule1 = &module_;
-        SetProgramFolder(folder_.Path());
-    }
-
-    void TearDown() override {
-        DataModule1 = savedModule_;
-        ShiTiList.clear();
-        TestList.clear();
-    }
-
-    void sql(const QString& statement) { module_.ADOConnection1.Execute(statement); }
-
-    // The rows of a query, each row's columns joined by "|".
-    QStringList rows(const QString& query) {
-        TDbQuery q(module_.ADOConnection1);
-        q.AddLine(query);
-        q.Open();
-        QStringList result;
-        for (; !q.Eof(); q.Next()) {
-            QStringList columns;
-            for (const QString& name : q.FieldNames())
-                columns << q.FieldAsString(name);
-            result << columns.join(QLatin1Char('|'));
-        }
-        return result;
-    }
+    void SetUp() override { useBank(); }
 
     QStringList storedTests() {
         return rows(QStringLiteral("SELECT 编号, 试题数, 答对, 总分, 得分, 正确率 FROM 测试结果 "
@@ -126,9 +98,7 @@ protected:
         EXPECT_TRUE(finished);
     }
 
-    TestProgramFolder folder_;
-    TDataModule1 module_;
-    TDataModule1* savedModule_ = DataModule1;
+    GradingStateGuard grading_;
     ScriptedUi ui;
 };
 

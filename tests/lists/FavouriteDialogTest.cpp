@@ -2,6 +2,7 @@
 // what its buttons, Esc and a double click do to the paper and the favourites.
 
 #include "DataError.h"
+#include "DialogChecks.h"
 #include "FavouriteList.h"
 #include "FavouriteSearchTest.h"
 #include "Global.h"
@@ -48,11 +49,7 @@ std::vector<int> rowNumbers(const TFrmSCJST& dialog) {
 TEST_F(FavouriteDialog, IsLaidOutAsAResizableListWithThreeButtons) {
     TFrmSCJST d;
     d.show();
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("收藏夹试题"));
-    EXPECT_EQ(d.size(), QSize(740, 428));
-    EXPECT_NE(d.minimumSize(), d.maximumSize());
-    EXPECT_EQ(d.font().pixelSize(), 14);
-    EXPECT_EQ(d.font().families().value(0), QStringLiteral("宋体"));
+    ExpectDialogLook(d, QStringLiteral("收藏夹试题"), QSize(740, 428), DialogSizing::Resizable);
 
     const QTableWidget* grid = d.StringGrid1;
     ASSERT_EQ(grid->columnCount(), 3);

@@ -2,6 +2,7 @@
 // test, and how it hands a paper over or leaves XiaoTiList alone.
 
 #include "DataError.h"
+#include "DialogChecks.h"
 #include "Global.h"
 #include "ReviewTest.h"
 #include "WGZX.h"
@@ -49,10 +50,7 @@ protected:
 
 TEST_F(DialogTest, OpensWithItsFormAndEveryStoredTest) {
     TFrmWGZX d;
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("温故知新"));
-    EXPECT_EQ(d.size(), QSize(594, 506));
-    EXPECT_EQ(d.font().pixelSize(), 14);
-    EXPECT_EQ(d.font().families().value(0), QStringLiteral("宋体"));
+    ExpectDialogLook(d, QStringLiteral("温故知新"), QSize(594, 506), DialogSizing::Unchecked);
     EXPECT_NE(d.minimumSize(), d.maximumSize()); // resizable
 
     EXPECT_EQ(d.Panel1->height(), 41);

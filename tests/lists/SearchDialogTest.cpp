@@ -2,6 +2,7 @@
 // offers, the searches it refuses, and the result list with the paper it leaves
 // in the real browser.
 
+#include "DialogChecks.h"
 #include "FavouriteSearchTest.h"
 #include "Global.h"
 #include "ListCommands.h"
@@ -65,11 +66,7 @@ std::vector<int> sorted(std::vector<int> numbers) {
 TEST_F(SearchDialog, OffersTheTextAndEveryScopeEntryTicked) {
     TFrmSTCZ d(*browser);
     d.show();
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("试题查找"));
-    EXPECT_EQ(d.size(), QSize(501, 312));
-    EXPECT_EQ(d.minimumSize(), d.maximumSize());
-    EXPECT_EQ(d.font().pixelSize(), 14);
-    EXPECT_EQ(d.font().families().value(0), QStringLiteral("宋体"));
+    ExpectDialogLook(d, QStringLiteral("试题查找"), QSize(501, 312), DialogSizing::Fixed);
 
     EXPECT_EQ(d.PageControl1->geometry(), QRect(0, 0, 497, 249));
     ASSERT_EQ(d.PageControl1->count(), 2);

@@ -6,7 +6,7 @@
 #include "BrowserHost.h"
 #include "CTB.h"
 #include "Global.h"
-#include "ModalRunner.h"
+#include "ModalStandIn.h"
 #include "ReviewCommand.h"
 #include "ReviewTest.h"
 #include "WGZX.h"
@@ -189,16 +189,14 @@ TEST_F(WrongBook, ThePaperFromTheBookShowsYourAnswerBesideEachKey) {
     QWidget place;
     place.resize(800, 600);
     auto* browser = new TBrowserHost(&place);
-    SetModalHandlers({[](QDialog& d) {
-                          d.show();
-                          if (auto* review = dynamic_cast<TFrmWGZX*>(&d))
-                              review->WrongBookButton->click();
-                          else if (auto* book = dynamic_cast<TFrmCTB*>(&d))
-                              book->WholeButton->click();
-                          return d.result();
-                      },
-                      {},
-                      {}});
+    const ModalStandIn standIn([](QDialog& d) {
+        d.show();
+        if (auto* review = dynamic_cast<TFrmWGZX*>(&d))
+            review->WrongBookButton->click();
+        else if (auto* book = dynamic_cast<TFrmCTB*>(&d))
+            book->WholeButton->click();
+        return d.result();
+    });
     ShowReview(*browser, nullptr);
     EXPECT_EQ(PageMode, 6);
     EXPECT_EQ(PaperKind, QStringLiteral("错题本"));

@@ -3,6 +3,7 @@
 
 #include "BrowserHost.h"
 #include "Global.h"
+#include "PaperState.h"
 #include "StyleSheet.h"
 #include "StyleSheetFixture.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 class PreviewTest : public ::testing::Test {
 protected:
+    PaperStateGuard paper_;
+
     void SetUp() override { UseExampleSettings(); }
 
     QString text(const QString& statement) { return host_.RunScript(statement).toString(); }

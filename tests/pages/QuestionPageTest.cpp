@@ -1,12 +1,11 @@
 // The question page: the file written for a paper, its answer key and the state it sets.
 
 #include "QuestionPage.h"
+#include "BankFixture.h"
 #include "DataError.h"
-#include "DataFileOpening.h"
-#include "DataModule.h"
 #include "Global.h"
 #include "PageError.h"
-#include "TestBank.h"
+#include "PaperList.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -40,38 +39,21 @@ QString group(const QString& text, const QString& questions) {
     return QStringLiteral("@组\n%1\n%2@组完\n").arg(text, questions);
 }
 
-class QuestionPageTest : public ::testing::Test {
+class QuestionPageTest : public BankTest {
 protected:
-    void TearDown() override {
-        DataModule1 = savedModule_;
-        XiaoTiList.clear();
-        ShiTiList.clear();
-        PaperShown = false;
-        PageMode = 1;
-    }
-
     void useBank(const QString& questions) {
-        folder_ = std::make_unique<TestProgramFolder>(bankWith(questions));
-        module_ = std::make_unique<TDataModule1>();
-        OpenDataFile(module_->ADOConnection1, folder_->DataFile());
-        DataModule1 = module_.get();
-        SetProgramFolder(folder_->Path());
+        BankTest::useBank(bankWith(questions));
         UIFontColor = QStringLiteral("#000000");
     }
 
-    void sql(const QString& statement) { module_->ADOConnection1.Execute(statement); }
-
-    void build(int mode, const QList<int>& numbers, const QString& title = QStringLiteral("标题")) {
-        XiaoTiList.clear();
-        for (const int number : numbers) {
-            XiaoTiList.push_back(std::make_unique<TXiaoTi>());
-            XiaoTiList.back()->XiaoTiHao = number;
-        }
+    static void build(int mode, const std::vector<int>& numbers,
+                      const QString& title = QStringLiteral("标题")) {
+        SetPaper(numbers);
         PageMode = mode;
         BuildQuestionPage(title);
     }
 
-    QString pagePath() const { return folder_->File(QStringLiteral("css/Question.html")); }
+    QString pagePath() const { return folder->File(QStringLiteral("css/Question.html")); }
     QByteArray pageBytes() const { return ReadAll(pagePath()); }
 
     // The lines of the page, each of which ended in CR LF.
@@ -106,10 +88,6 @@ protected:
             numbers << entry->XiaoTiHao;
         return numbers;
     }
-
-    std::unique_ptr<TestProgramFolder> folder_;
-    std::unique_ptr<TDataModule1> module_;
-    TDataModule1* savedModule_ = DataModule1;
 };
 
 const QString Table = QStringLiteral(
@@ -398,12 +376,13 @@ TEST_F(QuestionPageTest, MockExamWritesGroupsAtTheEnd) {
 
 TEST_F(QuestionPageTest, GroupNumeralsRunToNinetyNineThenDecimal) {
     QString questions;
-    QList<int> numbers;
+    std::vector<int> numbers;
     for (int g = 1; g <= 100; ++g) {
         questions += group(QStringLiteral("组%1").arg(g),
                            choice(QStringLiteral("综合题"), QStringLiteral("甲")) +
                                choice(QStringLiteral("综合题"), QStringLiteral("乙")));
-        numbers << 2 * g - 1 << 2 * g;
+        numbers.push_back(2 * g - 1);
+        numbers.push_back(2 * g);
     }
     useBank(questions);
     build(1, numbers);
@@ -523,18 +502,18 @@ TEST_F(QuestionPageTest, FailedBuildKeepsThePreviousPageAndKey) {
     sql(QStringLiteral("DROP TABLE 答案选项"));
     EXPECT_THROW(build(1, {2}), DbError);
     // The build's read transaction ended, so later changes are saved as they are made.
-    EXPECT_TRUE(sqlite3_get_autocommit(module_->ADOConnection1.Handle()));
+    EXPECT_TRUE(sqlite3_get_autocommit(module->ADOConnection1.Handle()));
     EXPECT_EQ(pageBytes(), page);
     ASSERT_EQ(ShiTiList.size(), 1u);
     EXPECT_EQ(ShiTiList[0].get(), entry);
     EXPECT_FALSE(PaperShown);
-    EXPECT_EQ(QDir(folder_->File(QStringLiteral("css"))).entryList(QDir::Files),
+    EXPECT_EQ(QDir(folder->File(QStringLiteral("css"))).entryList(QDir::Files),
               (QStringList{QStringLiteral("Main.css"), QStringLiteral("Question.html")}));
 }
 
 TEST_F(QuestionPageTest, UnwritableFolderRaisesPageError) {
     useBank(choice(QStringLiteral("单选题"), QStringLiteral("一")));
-    ASSERT_TRUE(QDir(folder_->File(QStringLiteral("css"))).removeRecursively());
+    ASSERT_TRUE(QDir(folder->File(QStringLiteral("css"))).removeRecursively());
     try {
         build(1, {1});
         FAIL() << "no error";

@@ -4,6 +4,7 @@
 #include "BankReader.h"
 #include "Global.h"
 #include "PageError.h"
+#include "PaperState.h"
 #include "StyleSheetFixture.h"
 #include "TestBank.h"
 
@@ -95,6 +96,8 @@ namespace {
 
 class StyleSheetTest : public ::testing::Test {
 protected:
+    PaperStateGuard paper_;
+
     void SetUp() override {
         QDir(dir_.path()).mkpath(QStringLiteral("css"));
         SetProgramFolder(dir_.path());

@@ -1,25 +1,19 @@
 // Loading the parameters reads every key in order and leaves the query closed.
 
 #include "SystemParameters.h"
-#include "DataFileOpening.h"
-#include "DataModule.h"
+#include "BankFixture.h"
 #include "Global.h"
 #include "ScriptedUi.h"
-#include "TestBank.h"
 
 #include <gtest/gtest.h>
 
-TEST(SystemParameters, ReadsEveryKeyIntoItsSetting) {
-    TestProgramFolder folder;
-    TDataModule1 module;
-    OpenDataFile(module.ADOConnection1, folder.DataFile());
-    module.ADOConnection1.Execute(
-        QStringLiteral("UPDATE 系统参数 SET 参数值='#12ab34' WHERE 参数名='颜色'"));
-    TDataModule1* saved = DataModule1;
-    DataModule1 = &module;
+using SystemParameters = BankTest;
+
+TEST_F(SystemParameters, ReadsEveryKeyIntoItsSetting) {
+    useBank();
+    sql(QStringLiteral("UPDATE 系统参数 SET 参数值='#12ab34' WHERE 参数名='颜色'"));
     ScriptedUi ui;
     LoadSystemParameters();
-    DataModule1 = saved;
 
     const QList<std::pair<QString, QString>> settings = {
         {UIFontName, QStringLiteral("宋体")},
@@ -32,6 +26,6 @@ TEST(SystemParameters, ReadsEveryKeyIntoItsSetting) {
         {SoftwareTitle, QStringLiteral("测试题库 标题")}};
     for (const auto& [actual, expected] : settings)
         EXPECT_EQ(actual, expected);
-    EXPECT_FALSE(module.ADOQuery2.Active());
+    EXPECT_FALSE(module->ADOQuery2.Active());
     EXPECT_TRUE(ui.Shown().isEmpty());
 }

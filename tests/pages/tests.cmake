@@ -10,6 +10,6 @@ tikora_test(page_tests
         pages/DataFolderSetupTest.cpp
         pages/ErrorReportTest.cpp
         pages/FillInKeyTest.cpp
-    LINKS tikora_pages)
+    LINKS tikora_pages tikora_test_paper)
 # The shipped stylesheet is compared with what the writer makes of the shipped bank.
 target_compile_definitions(page_tests PRIVATE TIKORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

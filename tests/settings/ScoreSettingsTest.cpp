@@ -4,6 +4,7 @@
 
 #include "BrowserHost.h"
 #include "DataError.h"
+#include "DialogChecks.h"
 #include "Global.h"
 #include "JMSZ.h"
 #include "ScoreArrows.h"
@@ -56,11 +57,7 @@ using ScoreTest = SettingsTest;
 
 TEST_F(ScoreTest, OpensWithOneRowPerTypeAtItsStoredScore) {
     TFrmJMSZ d;
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("用户设置"));
-    EXPECT_EQ(d.size(), QSize(628, 362));
-    EXPECT_EQ(d.minimumSize(), d.maximumSize());
-    EXPECT_EQ(d.font().pixelSize(), 14);
-    EXPECT_EQ(d.font().families().value(0), QStringLiteral("宋体"));
+    ExpectDialogLook(d, QStringLiteral("用户设置"), QSize(628, 362), DialogSizing::Fixed);
 
     EXPECT_EQ(d.PageControl1->geometry(), QRect(4, 8, 610, 297));
     ASSERT_EQ(d.PageControl1->count(), 2);

@@ -1,7 +1,11 @@
 #include "BankFixture.h"
 
+#include "BrowserHost.h"
 #include "DataFileOpening.h"
+#include "PaperList.h"
 #include "ProgramFolders.h"
+#include "QueryRows.h"
+#include "QuestionPage.h"
 
 void BankTest::useBank(const QMap<QString, QString>& bank) {
     module.reset();
@@ -17,23 +21,17 @@ void BankTest::sql(const QString& statement) const {
 }
 
 std::vector<int> BankTest::numbers(const QString& query) const {
-    TDbQuery q(module->ADOConnection1);
-    q.OpenLines({query});
-    std::vector<int> result;
-    for (; !q.Eof(); q.Next())
-        result.push_back(q.FieldAsInteger(q.FieldNames().value(0)));
-    return result;
+    return QueryNumbers(module->ADOConnection1, query);
 }
 
 QStringList BankTest::rows(const QString& query) const {
-    TDbQuery q(module->ADOConnection1);
-    q.OpenLines({query});
-    QStringList result;
-    for (; !q.Eof(); q.Next()) {
-        QStringList cells;
-        for (const QString& name : q.FieldNames())
-            cells << q.FieldAsString(name);
-        result << cells.join(QLatin1Char('|'));
-    }
-    return result;
+    return QueryRows(module->ADOConnection1, query);
+}
+
+void BankTest::showPaper(TBrowserHost& browser, const std::vector<int>& numbers,
+                         const QString& title) {
+    SetPaper(numbers);
+    PageMode = 1;
+    BuildQuestionPage(title);
+    browser.Navigate(QuestionPagePath());
 }

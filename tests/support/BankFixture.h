@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+class TBrowserHost;
+
 // A test on a real data file: useBank compiles a bank into a temporary program
 // folder, connects a data module to it and makes both the program's. The paper
 // state the test found is put back when it ends.
@@ -23,6 +25,10 @@ protected:
     std::vector<int> numbers(const QString& query) const;
     // Every row, its columns joined by "|".
     QStringList rows(const QString& query) const;
+    // Builds the paper of these questions under `title` as a catalogue node's
+    // paper (PageMode 1) and shows it in `browser`.
+    static void showPaper(TBrowserHost& browser, const std::vector<int>& numbers,
+                          const QString& title);
 
 private:
     PaperStateGuard paper_; // before the module, so it is put back after the module ends

@@ -34,6 +34,9 @@ PaperStateGuard::PaperStateGuard()
     , key_(copied(ShiTiList))
     , pageMode_(PageMode)
     , paperShown_(PaperShown)
+    , paperTitle_(PaperTitle)
+    , paperKind_(PaperKind)
+    , earlierAnswers_(EarlierAnswers)
     , module_(DataModule1)
     , programFolder_(ProgramFolder())
     , dataFolder_(DataFolder()) {
@@ -46,6 +49,9 @@ PaperStateGuard::~PaperStateGuard() {
     restore(ShiTiList, key_);
     PageMode = pageMode_;
     PaperShown = paperShown_;
+    PaperTitle = paperTitle_;
+    PaperKind = paperKind_;
+    EarlierAnswers = earlierAnswers_;
     size_t i = 0;
     for (QString& text : looks())
         text = looks_[i++];

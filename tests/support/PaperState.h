@@ -5,8 +5,9 @@
 class TDataModule1;
 
 // Saves the whole shared paper state while it lives and puts it back when it
-// ends, so that no test leaks a paper, a mode, a key, the appearance, the data
-// module or the program folder into the next one.
+// ends, so that no test leaks a paper, a mode, a key, the paper's title and
+// kind, earlier answers, the appearance, the data module or the program folder
+// into the next one.
 class PaperStateGuard final {
 public:
     PaperStateGuard();
@@ -19,6 +20,9 @@ private:
     std::vector<TShiTi> key_;
     int pageMode_;
     bool paperShown_;
+    QString paperTitle_;
+    QString paperKind_;
+    QHash<int, QString> earlierAnswers_;
     std::vector<QString> looks_;
     TDataModule1* module_;
     QString programFolder_;
