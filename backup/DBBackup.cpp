@@ -2,7 +2,6 @@
 
 #include "DataError.h"
 #include "DataFileCopyBackup.h"
-#include "DataFileCopyForm.h"
 #include "DataFileCopyNames.h"
 #include "Global.h"
 #include "MessageBox.h"
@@ -15,18 +14,11 @@
 #include <QPushButton>
 
 TFrmDBBackup::TFrmDBBackup(QWidget* parent)
-    : QDialog(parent) {
-    const DataFileCopyForm form = BuildDataFileCopyForm(
-        this, QStringLiteral("数据备份"), QStringLiteral("数据文件备份到"),
-        QStringLiteral("    说明：重装系统或者重新安装本软件前，请进行数据备份操作，重新安装本软件"
-                       "后，再进行数据还原操作。这样，可以保留原来的答题历史记录等重要数据。"));
-    GroupBox1 = form.group;
-    LabeledEdit1Label = form.editLabel;
-    LabeledEdit1 = form.edit;
-    BitBtn1 = form.pick;
-    Label1 = form.note;
-    BitBtn2 = form.ok;
-    BitBtn3 = form.cancel;
+    : TDataFileCopyDialog(
+          parent, QStringLiteral("数据备份"), QStringLiteral("数据文件备份到"),
+          QStringLiteral(
+              "    说明：重装系统或者重新安装本软件前，请进行数据备份操作，重新安装本软件"
+              "后，再进行数据还原操作。这样，可以保留原来的答题历史记录等重要数据。")) {
     setFixedSize(561, 309);
     connect(BitBtn1, &QPushButton::clicked, this, &TFrmDBBackup::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFrmDBBackup::BitBtn2Click);

@@ -1,17 +1,12 @@
 #pragma once
 
-#include <QDialog>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "DataFileCopyForm.h"
 
 // The backup dialog ("数据备份"): copies the data file to a ".db" file that the
 // user names. "确定" closes the dialog with QDialog::Accepted after a backup;
 // a refused name or a failed copy is told in a message box and the dialog
 // stays open for another try.
-class TFrmDBBackup final : public QDialog {
+class TFrmDBBackup final : public TDataFileCopyDialog {
     Q_OBJECT
 public:
     // A parent centres the dialog over it.
@@ -22,12 +17,4 @@ public:
     void BitBtn1Click();
     // "确定": checks the name and copies DataFilePath() to it.
     void BitBtn2Click();
-
-    QGroupBox* GroupBox1 = nullptr;
-    QLabel* LabeledEdit1Label = nullptr; // 数据文件备份到
-    QLineEdit* LabeledEdit1 = nullptr;   // the target file
-    QPushButton* BitBtn1 = nullptr;      // ...
-    QLabel* Label1 = nullptr;            // the explanation
-    QPushButton* BitBtn2 = nullptr;      // 确定
-    QPushButton* BitBtn3 = nullptr;      // 取消
 };

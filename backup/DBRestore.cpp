@@ -1,7 +1,6 @@
 #include "DBRestore.h"
 
 #include "DataError.h"
-#include "DataFileCopyForm.h"
 #include "DataFileCopyNames.h"
 #include "DataFileCopyRestore.h"
 #include "DataModule.h"
@@ -17,20 +16,12 @@
 #include <QPushButton>
 
 TFrmDBRestore::TFrmDBRestore(std::function<bool()> reopen, QWidget* parent)
-    : QDialog(parent)
+    : TDataFileCopyDialog(
+          parent, QStringLiteral("数据还原"), QStringLiteral("要还原的数据文件"),
+          QStringLiteral("    说明：如果以前进行过数据备份，重新安装本软件后，请进行数据还原操作，"
+                         "可以保留原来的答题历史记录等重要数据。注意，进行数据还原操作，将覆盖当前"
+                         "的数据文件，而且不能恢复。"))
     , reopen_(std::move(reopen)) {
-    const DataFileCopyForm form = BuildDataFileCopyForm(
-        this, QStringLiteral("数据还原"), QStringLiteral("要还原的数据文件"),
-        QStringLiteral("    说明：如果以前进行过数据备份，重新安装本软件后，请进行数据还原操作，"
-                       "可以保留原来的答题历史记录等重要数据。注意，进行数据还原操作，将覆盖当前"
-                       "的数据文件，而且不能恢复。"));
-    GroupBox1 = form.group;
-    LabeledEdit1Label = form.editLabel;
-    LabeledEdit1 = form.edit;
-    BitBtn1 = form.pick;
-    Label1 = form.note;
-    BitBtn2 = form.ok;
-    BitBtn3 = form.cancel;
     resize(559, 307);
     connect(BitBtn1, &QPushButton::clicked, this, &TFrmDBRestore::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFrmDBRestore::BitBtn2Click);

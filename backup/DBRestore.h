@@ -1,19 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include "DataFileCopyForm.h"
 #include <functional>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 // The restore dialog ("数据还原"): replaces the data file by a backup that the
 // user names, after checking it, and reopens the data file. "确定" closes the
 // dialog with QDialog::Accepted after a restore; a refused name or a failed
 // restore is told in a message box, the data stay as they were and the dialog
 // stays open for another try.
-class TFrmDBRestore final : public QDialog {
+class TFrmDBRestore final : public TDataFileCopyDialog {
     Q_OBJECT
 public:
     // `reopen` is the program's opening sequence for DataModule1's connection:
@@ -27,14 +22,6 @@ public:
     void BitBtn1Click();
     // "确定": checks the name and restores DataFilePath() from the file.
     void BitBtn2Click();
-
-    QGroupBox* GroupBox1 = nullptr;
-    QLabel* LabeledEdit1Label = nullptr; // 要还原的数据文件
-    QLineEdit* LabeledEdit1 = nullptr;   // the backup to restore
-    QPushButton* BitBtn1 = nullptr;      // ...
-    QLabel* Label1 = nullptr;            // the explanation
-    QPushButton* BitBtn2 = nullptr;      // 确定
-    QPushButton* BitBtn3 = nullptr;      // 取消
 
 private:
     std::function<bool()> reopen_;

@@ -19,72 +19,70 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     return b;
 }
 
-void buildGroup(DataFileCopyForm& form, QDialog* dialog, const QString& editLabel,
-                const QString& note) {
-    form.group = new QGroupBox(dialog);
-    form.group->setObjectName(QStringLiteral("GroupBox1"));
-    form.editLabel = new QLabel(editLabel, form.group);
-    form.edit = new QLineEdit(form.group);
-    form.edit->setObjectName(QStringLiteral("LabeledEdit1"));
-    form.edit->setMinimumHeight(25);
-    form.editLabel->setBuddy(form.edit);
-    form.pick = new QPushButton(QStringLiteral("..."), form.group);
-    form.pick->setObjectName(QStringLiteral("BitBtn1"));
-    form.pick->setFixedSize(32, 25);
-    form.pick->setAutoDefault(false);
+} // namespace
+
+TDataFileCopyDialog::TDataFileCopyDialog(QWidget* parent, const QString& caption,
+                                         const QString& editLabel, const QString& note)
+    : QDialog(parent) {
+    // No title-bar buttons: the dialog is left through "确定", "取消" or Esc.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(caption);
+    setFont(DialogFont());
+
+    buildGroup(editLabel, note);
+    BitBtn2 = button(this, "BitBtn2", QStringLiteral("确定"));
+    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtn2->setDefault(true);
+    BitBtn3 = button(this, "BitBtn3", QStringLiteral("取消"));
+    BitBtn3->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch();
+    buttons->addWidget(BitBtn2);
+    buttons->addWidget(BitBtn3);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 10);
+    layout->setSpacing(10);
+    layout->addWidget(GroupBox1, 1);
+    layout->addLayout(buttons);
+    LabeledEdit1->setFocus();
+}
+
+void TDataFileCopyDialog::buildGroup(const QString& editLabel, const QString& note) {
+    GroupBox1 = new QGroupBox(this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    LabeledEdit1Label = new QLabel(editLabel, GroupBox1);
+    LabeledEdit1 = new QLineEdit(GroupBox1);
+    LabeledEdit1->setObjectName(QStringLiteral("LabeledEdit1"));
+    LabeledEdit1->setMinimumHeight(25);
+    LabeledEdit1Label->setBuddy(LabeledEdit1);
+    BitBtn1 = new QPushButton(QStringLiteral("..."), GroupBox1);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setFixedSize(32, 25);
+    BitBtn1->setAutoDefault(false);
     // The explanation starts with four spaces, so it stays plain text.
-    form.note = new QLabel(note, form.group);
-    form.note->setObjectName(QStringLiteral("Label1"));
-    form.note->setTextFormat(Qt::PlainText);
-    form.note->setWordWrap(true);
-    form.note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1 = new QLabel(note, GroupBox1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
-    row->addWidget(form.editLabel);
-    row->addWidget(form.edit, 1);
-    row->addWidget(form.pick);
+    row->addWidget(LabeledEdit1Label);
+    row->addWidget(LabeledEdit1, 1);
+    row->addWidget(BitBtn1);
     // The name and the explanation sit together in the middle of the group.
-    auto* layout = new QVBoxLayout(form.group);
+    auto* layout = new QVBoxLayout(GroupBox1);
     layout->setContentsMargins(18, 14, 18, 14);
     layout->setSpacing(0);
     layout->addStretch(1);
     layout->addLayout(row);
     layout->addSpacing(26);
-    layout->addWidget(form.note);
+    layout->addWidget(Label1);
     layout->addStretch(1);
-}
-
-} // namespace
-
-DataFileCopyForm BuildDataFileCopyForm(QDialog* dialog, const QString& caption,
-                                       const QString& editLabel, const QString& note) {
-    // No title-bar buttons: the dialog is left through "确定", "取消" or Esc.
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dialog->setWindowTitle(caption);
-    dialog->setFont(DialogFont());
-
-    DataFileCopyForm form;
-    buildGroup(form, dialog, editLabel, note);
-    form.ok = button(dialog, "BitBtn2", QStringLiteral("确定"));
-    form.ok->setIcon(dialog->style()->standardIcon(QStyle::SP_DialogOkButton));
-    form.ok->setDefault(true);
-    form.cancel = button(dialog, "BitBtn3", QStringLiteral("取消"));
-    form.cancel->setIcon(dialog->style()->standardIcon(QStyle::SP_DialogCancelButton));
-    QObject::connect(form.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addStretch();
-    buttons->addWidget(form.ok);
-    buttons->addWidget(form.cancel);
-    auto* layout = new QVBoxLayout(dialog);
-    layout->setContentsMargins(8, 8, 8, 10);
-    layout->setSpacing(10);
-    layout->addWidget(form.group, 1);
-    layout->addLayout(buttons);
-    form.edit->setFocus();
-    return form;
 }
 
 WaitCursor::WaitCursor() {

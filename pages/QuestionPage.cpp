@@ -208,6 +208,8 @@ private:
     QString groupText(int group);
     void writeQuestion(const QuestionRow& row, bool asChoice);
     void writeTextInput(const QuestionRow& row);
+    // An input's id and name: `number/position" name="number_number`.
+    void putIdAndName(int number, int position);
     void writeOptions(const QuestionRow& row, std::unique_ptr<TShiTi> entry);
     void writeToolBarAndAnswer(const QuestionRow& row);
     void writeDeferredGroups();
@@ -355,17 +357,21 @@ void TQuestionPageBuilder::writeTextInput(const QuestionRow& row) {
         page_.Put(QLatin1StringView("<FORM><textarea rows=\"5\" COLS=\"100\" id=\""));
     else
         page_.Put(QLatin1StringView("<FORM><INPUT TYPE=\"TEXT\" VALUE=\"\" id=\""));
-    page_.Put(row.number);
-    page_.Put(QLatin1StringView("/"));
-    page_.Put(lastOptionCount_);
-    page_.Put(QLatin1StringView("\" name=\""));
-    page_.Put(row.number);
-    page_.Put(QLatin1StringView("_"));
-    page_.Put(row.number);
+    putIdAndName(row.number, lastOptionCount_);
     if (row.type == u"主观题")
         page_.Line(QLatin1StringView("\" /></textarea></FORM> </td></tr>"));
     else
         page_.Line(QLatin1StringView("\" /></FORM> <br /></td></tr>"));
+}
+
+void TQuestionPageBuilder::putIdAndName(int number, int position) {
+    page_.Put(number);
+    page_.Put(QLatin1StringView("/"));
+    page_.Put(position);
+    page_.Put(QLatin1StringView("\" name=\""));
+    page_.Put(number);
+    page_.Put(QLatin1StringView("_"));
+    page_.Put(number);
 }
 
 void TQuestionPageBuilder::writeOptions(const QuestionRow& row, std::unique_ptr<TShiTi> entry) {
@@ -377,13 +383,7 @@ void TQuestionPageBuilder::writeOptions(const QuestionRow& row, std::unique_ptr<
         page_.Put(QLatin1StringView("<input type=\""));
         page_.Put(kind);
         page_.Put(QLatin1StringView("\" id=\""));
-        page_.Put(row.number);
-        page_.Put(QLatin1StringView("/"));
-        page_.Put(j);
-        page_.Put(QLatin1StringView("\" name=\""));
-        page_.Put(row.number);
-        page_.Put(QLatin1StringView("_"));
-        page_.Put(row.number);
+        putIdAndName(row.number, j);
         page_.Put(QLatin1StringView("\" value=\""));
         const char16_t letter = char16_t(u'A' + j);
         page_.Put(QStringView(&letter, 1));
