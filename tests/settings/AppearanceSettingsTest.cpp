@@ -77,8 +77,9 @@ void expectFontListing(const QStringList& items) {
         EXPECT_TRUE(installed.contains(item) && !QFontDatabase::isPrivateFamily(item))
             << item.toStdString();
     for (const QString& family : installed) {
-        if (!QFontDatabase::isPrivateFamily(family))
+        if (!QFontDatabase::isPrivateFamily(family)) {
             EXPECT_TRUE(items.contains(family)) << family.toStdString();
+        }
     }
     EXPECT_TRUE(items.contains(QStringLiteral("Noto Sans CJK SC"))); // the font the package brings
 }

@@ -8,10 +8,11 @@ void ExpectDialogLook(const QDialog& dialog, const QString& caption, QSize size,
     SCOPED_TRACE(caption.toStdString());
     EXPECT_EQ(dialog.windowTitle(), caption);
     EXPECT_EQ(dialog.size(), size);
-    if (sizing == DialogSizing::Fixed)
+    if (sizing == DialogSizing::Fixed) {
         EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-    else if (sizing == DialogSizing::Resizable)
+    } else if (sizing == DialogSizing::Resizable) {
         EXPECT_NE(dialog.minimumSize(), dialog.maximumSize());
+    }
     EXPECT_EQ(dialog.font().pixelSize(), 14);
     EXPECT_EQ(dialog.font().families().value(0), QStringLiteral("宋体"));
 }
