@@ -12,6 +12,7 @@
 #include "StatementText.h"
 #include "TextAnswers.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QWebEngineView>
 
@@ -108,8 +109,15 @@ double scorePerQuestion(const QString& type) {
     return query.Eof() ? 0.0 : query.FieldAsFloat(QStringLiteral("分数"));
 }
 
-void score(TTest& tally) {
-    const double perQuestion = scorePerQuestion(tally.TiMuType);
+// The points of each type, read once per type: a paper of many short runs of
+// types has thousands of tallies but only a few types.
+using PointsByType = QHash<QString, double>;
+
+void score(TTest& tally, PointsByType& points) {
+    auto known = points.constFind(tally.TiMuType);
+    if (known == points.constEnd())
+        known = points.insert(tally.TiMuType, scorePerQuestion(tally.TiMuType));
+    const double perQuestion = *known;
     tally.Total = float(perQuestion * tally.NumOfShiTi);
     tally.Score = float(perQuestion * tally.Right);
     // Only the untouched placeholder has no questions: a paper without choice
@@ -130,8 +138,9 @@ bool GradeShownPaper(TBrowserHost& browser) {
     }
     TLongWork work(QStringLiteral("正在批阅试卷……"));
     Tallies tallies = tallyAnswers(browser);
+    PointsByType points;
     for (const auto& tally : tallies)
-        score(*tally);
+        score(*tally, points);
     std::vector<TTextAnswer> texts = ReadTextAnswers(browser);
     QStringList wrongTexts;
     for (const TTextAnswer& text : texts)
