@@ -62,16 +62,15 @@ QString upperLetters(QString key) {
 
 // Runs of one type make a tally each; a run of the empty type (the placeholder
 // included) is dropped when another type follows, only a last one is kept.
-// The ticks are read in one script call and the wrong titles coloured in one
-// more. Question after question, as if each element were looked up in turn: an
-// option the page lacks ends grading there, after the wrong titles before it
-// were coloured.
-Tallies tallyAnswers(TBrowserHost& browser) {
+// The ticks are read in one script call; the titles of wrong questions are
+// added to `wrongTitles` for the caller to colour. Question after question, as
+// if each element were looked up in turn: an option the page lacks ends grading
+// there, after the wrong titles before it were coloured.
+Tallies tallyAnswers(TBrowserHost& browser, QStringList& wrongTitles) {
     const QStringList ids = optionIds();
     const QList<bool> states = browser.CheckedStates(ids);
     Tallies tallies;
     auto open = std::make_unique<TTest>();
-    QStringList wrongTitles;
     qsizetype first = 0;
     for (const auto& entry : ShiTiList) {
         if (entry->TiMuType != open->TiMuType) {
@@ -95,7 +94,6 @@ Tallies tallyAnswers(TBrowserHost& browser) {
         }
         ++open->NumOfShiTi;
     }
-    browser.SetColors(wrongTitles, QStringLiteral("red"));
     tallies.push_back(std::move(open));
     return tallies;
 }
@@ -137,17 +135,18 @@ bool GradeShownPaper(TBrowserHost& browser) {
         return false;
     }
     TLongWork work(QStringLiteral("正在批阅试卷……"));
-    Tallies tallies = tallyAnswers(browser);
+    QStringList wrongTitles;
+    Tallies tallies = tallyAnswers(browser, wrongTitles);
     PointsByType points;
     for (const auto& tally : tallies)
         score(*tally, points);
     std::vector<TTextAnswer> texts = ReadTextAnswers(browser);
-    QStringList wrongTexts;
     for (const TTextAnswer& text : texts)
         if (text.Judged == 0 && !text.SelfScored)
-            wrongTexts << titleId(text.XiaoTiHao);
-    if (!wrongTexts.isEmpty())
-        browser.SetColors(wrongTexts, QStringLiteral("red"));
+            wrongTitles << titleId(text.XiaoTiHao);
+    // The choice titles first, then the text ones, in one call: the page
+    // repaints once for all of them.
+    browser.SetColors(wrongTitles, QStringLiteral("red"));
     TestList = std::move(tallies);
     TextAnswerList = std::move(texts);
     ++gradingsDone;
