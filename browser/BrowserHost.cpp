@@ -33,7 +33,7 @@ constexpr qint64 PrintTimeoutMs = 120000;
 constexpr qint64 MsPerMegabyte = 30000;
 
 qint64 boundFor(qint64 baseMs, qint64 pageBytes) {
-    return baseMs + MsPerMegabyte * (pageBytes / (1024 * 1024) + 1);
+    return baseMs + MsPerMegabyte * (pageBytes / (qint64(1024) * 1024) + 1);
 }
 
 qint64 fileBytes(const QUrl& url) {

@@ -32,6 +32,7 @@ public:
     // host is a child of `place` and is freed with it unless deleted earlier.
     explicit TBrowserHost(QWidget* place);
     ~TBrowserHost() override;
+    Q_DISABLE_COPY_MOVE(TBrowserHost)
 
     QWebEngineView* View() const;
 

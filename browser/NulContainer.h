@@ -16,6 +16,7 @@ public:
     explicit TNulWBContainer(TBrowserHost* hostedBrowser, QObject* parent = nullptr);
     // Detaches: the host's pages loaded afterwards get no `external`.
     ~TNulWBContainer() override;
+    Q_DISABLE_COPY_MOVE(TNulWBContainer)
 
     TBrowserHost* HostedBrowser() const { return fHostedBrowser; }
 

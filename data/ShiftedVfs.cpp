@@ -216,7 +216,7 @@ std::string journalName(MainFile& main, const char* name) {
     // journal by the last "-" of its name.
     const std::string base = std::string(name) + '_';
     for (const int delta : {0, -1}) {
-        const std::string left = base + journalTag(main.file, delta);
+        std::string left = base + journalTag(main.file, delta);
         if (exists(left))
             return left;
     }

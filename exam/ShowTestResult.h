@@ -25,6 +25,7 @@ public:
     // The window has no owner; it is centred over `mainWindow` when one is given.
     explicit TFrmShowTestResult(QWidget* mainWindow = nullptr, const TReportOptions& options = {});
     ~TFrmShowTestResult() override;
+    Q_DISABLE_COPY_MOVE(TFrmShowTestResult)
 
     // Writes the report page of TestList and sets the totals.
     void FormCreate();

@@ -74,6 +74,7 @@ std::vector<TTextAnswer> ReadTextAnswers(TBrowserHost& browser) {
     if (answers.empty())
         return answers;
     std::vector<int> numbers;
+    numbers.reserve(answers.size());
     for (const TTextAnswer& answer : answers)
         numbers.push_back(answer.XiaoTiHao);
     const QHash<int, KeyRow> rows = keys(numbers);

@@ -14,7 +14,7 @@
 namespace {
 
 // A chunk goes to the file once it holds this many bytes.
-constexpr qsizetype ChunkSize = 256 * 1024;
+constexpr qsizetype ChunkSize = qsizetype(256) * 1024;
 
 // The GBK bytes of one code point; empty when GBK cannot hold it. A mapping that
 // does not decode back to the same character counts as one it cannot hold.

@@ -22,6 +22,8 @@ class TPageFile final {
 public:
     TPageFile(const QString& path, PageEscape escape);
     ~TPageFile();
+    TPageFile(const TPageFile&) = delete;
+    TPageFile& operator=(const TPageFile&) = delete;
 
     // A whole line, or a line given in pieces: Put the pieces, then EndLine.
     void Line(QStringView text);
