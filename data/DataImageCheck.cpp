@@ -14,12 +14,7 @@ namespace {
 
 QStringList column(TDbConnection& connection, const QString& sql) {
     TDbQuery query(connection);
-    query.OpenLines({sql});
-    QStringList values;
-    const QString name = QStringLiteral("v");
-    for (; !query.Eof(); query.Next())
-        values << query.FieldAsString(name);
-    return values;
+    return query.OpenColumn(sql);
 }
 
 } // namespace

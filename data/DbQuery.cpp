@@ -74,6 +74,15 @@ void TDbQuery::OpenLines(const QStringList& lines) {
     Open();
 }
 
+QStringList TDbQuery::OpenColumn(const QString& sql) {
+    OpenLines({sql});
+    QStringList values;
+    const QString name = names_.value(0);
+    for (; !Eof(); Next())
+        values << FieldAsString(name);
+    return values;
+}
+
 void TDbQuery::Bind(int index, const QVariant& value) {
     bindings_.push_back({index, QString(), value});
 }

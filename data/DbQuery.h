@@ -26,6 +26,8 @@ public:
     void SetLines(const QStringList& lines);
     // SetLines, then Open.
     void OpenLines(const QStringList& lines);
+    // Opens `sql` and returns the first column of every row as text.
+    QStringList OpenColumn(const QString& sql);
     QString Text() const { return lines_.join(QLatin1Char('\n')); }
 
     // Binds a value to a parameter: index from 1, or a name such as ":key".

@@ -45,15 +45,6 @@ const Relation Relations[] = {
     {"小题 %1 的是否收藏不是 0 或 1", "SELECT 小题号 AS v FROM 小题 WHERE 是否收藏 NOT IN (0, 1)"},
 };
 
-QStringList column(TDbQuery& query, const QString& sql) {
-    query.OpenLines({sql});
-    QStringList values;
-    const QString name = QStringLiteral("v");
-    for (; !query.Eof(); query.Next())
-        values << query.FieldAsString(name);
-    return values;
-}
-
 QStringList checkCatalogueTree(TDbQuery& query) {
     QHash<int, int> parents;
     query.OpenLines({QStringLiteral("SELECT 编号, 父级编号 FROM 题目类别")});
@@ -79,14 +70,15 @@ QStringList checkCatalogueTree(TDbQuery& query) {
 
 QStringList checkParametersAndArticles(TDbQuery& query, const QString& articleFolder) {
     QStringList problems;
-    const QStringList keys = column(query, QStringLiteral("SELECT 参数名 AS v FROM 系统参数"));
+    const QStringList keys = query.OpenColumn(QStringLiteral("SELECT 参数名 AS v FROM 系统参数"));
     for (const QString& key : RequiredParameterKeys())
         if (!keys.contains(key))
             problems << QStringLiteral("系统参数 缺少“%1”").arg(key);
     if (!QFileInfo(articleFolder).isDir())
         return problems;
     const QDir dir(articleFolder);
-    for (const QString& file : column(query, QStringLiteral("SELECT 技巧内容 AS v FROM 技巧说明")))
+    for (const QString& file :
+         query.OpenColumn(QStringLiteral("SELECT 技巧内容 AS v FROM 技巧说明")))
         if (!QFileInfo(dir.filePath(file)).isFile())
             problems << QStringLiteral("文章文件“%1”不存在").arg(file);
     return problems;
@@ -100,7 +92,7 @@ QStringList CheckDataFile(TDbConnection& connection, const QString& articleFolde
         return problems;
     TDbQuery query(connection);
     for (const Relation& r : Relations)
-        for (const QString& value : column(query, QString::fromUtf8(r.sql)))
+        for (const QString& value : query.OpenColumn(QString::fromUtf8(r.sql)))
             problems << QString::fromUtf8(r.problem).arg(value);
     problems << checkCatalogueTree(query);
     problems << checkParametersAndArticles(query, articleFolder);
