@@ -14,7 +14,8 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const QString path = QDir::temp().filePath(QStringLiteral("tikora-fuzz-%1.db"))
+    static const QString path = QDir::temp()
+                                    .filePath(QStringLiteral("tikora-fuzz-%1.db"))
                                     .arg(QCoreApplication::applicationPid());
     const DeploymentSettings settings = DeploymentSettings::Defaults();
     // The first byte chooses: the bytes as the whole file, or as the image
