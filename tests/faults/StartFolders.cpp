@@ -1,6 +1,7 @@
 #include "StartFolders.h"
 
 #include "DataError.h"
+#include "DataFileCheck.h"
 #include "DataFileOpening.h"
 #include "DataFileStartup.h"
 #include "DataImageCheck.h"
@@ -60,7 +61,9 @@ NextStart FindAtNextStart(const StartFolder& start, const WritePath& path, const
     TDbConnection after;
     try {
         OpenDataFile(after, dataFile);
-        found.sound = CheckDataImage(after).isEmpty() && Kept(after) == start.kept;
+        // What `tikora-db check` checks: the image, the tables, the relations.
+        found.sound = CheckDataImage(after).isEmpty() && CheckDataFile(after, {}).isEmpty() &&
+                      Kept(after) == start.kept;
         found.change = path.state(after, folder);
     } catch (const DbError& error) {
         ADD_FAILURE() << error.what();

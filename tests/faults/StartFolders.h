@@ -25,7 +25,7 @@ StartFolder PrepareStart(const QString& bank, const TestProgramFolder& folder,
 
 // What the next start finds in a case's folder after `path` ran there.
 struct NextStart {
-    bool sound = false; // opens, passes the integrity check, keeps its data
+    bool sound = false; // opens, passes the checks of tikora-db check, keeps its data
     WritePaths::Change change = WritePaths::Change::Partial;
     QStringList leftovers; // cut-off copies beside the data file after the tidy
 };

@@ -56,7 +56,7 @@ std::vector<std::unique_ptr<TShiTi>> graded(int count) {
     std::vector<std::unique_ptr<TShiTi>> questions;
     for (int i = 0; i < count; ++i) {
         auto q = std::make_unique<TShiTi>();
-        q->XiaoTiHao = 1 + i % 8;
+        q->XiaoTiHao = 1 + i % 7; // the test bank holds seven questions
         q->IsRight = i % 3 == 0;
         questions.push_back(std::move(q));
     }
@@ -233,7 +233,7 @@ std::vector<WritePath> paths() {
          [](TDbConnection& c, const QString&) { return byCount(stored(c, RestoredTest), 1); }},
         {"question-page", "question page", true, false,
          [](TDataModule1&) {
-             SetPaper({1, 2, 3, 4, 5, 6, 7, 8});
+             SetPaper({1, 2, 3, 4, 5, 6, 7});
              BuildQuestionPage(QStringLiteral("练习"));
              return Told::Success;
          },
