@@ -7,7 +7,9 @@
 #include "DataImageCheck.h"
 #include "DataModule.h"
 #include "MessageBox.h"
+#include "ProgramFolders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -51,6 +53,14 @@ QString RunMarkerOf(const QString& dataFile) {
 
 void Tidy(const QString& dataFile) {
     RemoveStaleStagedCopies(dataFile);
+    // New files of the page and the stylesheet that a kill cut off before the rename.
+    for (const QString& generated : {QuestionPagePath(), StyleSheetPath()}) {
+        const QFileInfo info(generated);
+        const QDir folder = info.absoluteDir();
+        for (const QString& name : folder.entryList({info.fileName() + QStringLiteral(".new-*")},
+                                                    QDir::Files | QDir::Hidden))
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 bool CheckAfterUncleanEnd(QWidget* parent, const QString& dataFile,

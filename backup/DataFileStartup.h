@@ -9,7 +9,8 @@ class QWidget;
 namespace DataFileStartup {
 
 // Before the data file opens: removes what a crash or a kill left beside it
-// (staged restore copies, new files of cut-off copies).
+// (staged restore copies, new files of cut-off copies) and beside the page and
+// the stylesheet of the data folder (their cut-off new files).
 void Tidy(const QString& dataFile);
 
 // After the data file opened on DataModule1: a schema that is not the

@@ -5,6 +5,7 @@
 #include "DBRestore.h"
 #include "DataFileCopyRestore.h"
 #include "DataFileFormat.h"
+#include "DataFileStartup.h"
 #include "DeploymentSettings.h"
 
 #include <QFile>
@@ -307,6 +308,18 @@ TEST_F(Restore, StagedCopiesLeftByAKillAreRemovedAtTheNextStart) {
         EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
     EXPECT_TRUE(QFile::exists(keep));
     expectDataAsBefore();
+}
+
+TEST_F(Restore, NewFilesOfThePageAndStyleSheetCutOffByAKillGoAtTheNextStart) {
+    const QString css = folder.Path() + QStringLiteral("css/");
+    const QStringList left = {css + QStringLiteral("Question.html.new-a1b2c3"),
+                              css + QStringLiteral("Main.css.new-x9y8z7")};
+    for (const QString& path : left)
+        WriteAll(path, "<html>");
+    DataFileStartup::Tidy(folder.DataFile());
+    for (const QString& path : left)
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    EXPECT_EQ(ReadAll(css + QStringLiteral("Main.css")), "BODY{}\r\n");
 }
 
 TEST_F(Restore, WhenNoSafetyCopyCanBeTakenTheOriginalIsReopened) {

@@ -75,6 +75,7 @@ TEST(FaultVfs, EveryWritePathUnderIoErrorFullDiskAndCrashLosesNothing) {
                 Told told = Told::Failure;
                 ranThrough = runWithFault(path, fault, n, folder, told);
                 const NextStart found = FindAtNextStart(start, path, folder);
+                EXPECT_EQ(found.leftovers, QStringList());
                 ++figures.cases;
                 const bool lost = !found.sound || found.change == Change::Partial;
                 const bool falseSuccess = fault != FaultVfs::Fault::Crash &&

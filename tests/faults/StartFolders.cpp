@@ -7,6 +7,7 @@
 #include "DataImageCheck.h"
 #include "DataModule.h"
 #include "FaultVfs.h"
+#include "ProgramFolders.h"
 #include "ShiftedVfs.h"
 #include "TestBank.h"
 
@@ -55,9 +56,15 @@ StartFolder PrepareStart(const QString& bank, const TestProgramFolder& folder,
 
 NextStart FindAtNextStart(const StartFolder& start, const WritePath& path, const QString& folder) {
     const QString dataFile = QDir(folder).filePath(QStringLiteral("TIKO.db"));
+    const QString programFolder = ProgramFolder();
+    SetProgramFolder(folder + u'/');
     DataFileStartup::Tidy(dataFile);
+    SetProgramFolder(programFolder);
     NextStart found;
     found.leftovers = QDir(folder).entryList({QStringLiteral("TIKO.db.*-*")}, QDir::Files);
+    for (const QString& name :
+         QDir(folder + QStringLiteral("/css")).entryList({QStringLiteral("*.new-*")}, QDir::Files))
+        found.leftovers << QStringLiteral("css/") + name;
     TDbConnection after;
     try {
         OpenDataFile(after, dataFile);

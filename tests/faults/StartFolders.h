@@ -27,7 +27,7 @@ StartFolder PrepareStart(const QString& bank, const TestProgramFolder& folder,
 struct NextStart {
     bool sound = false; // opens, passes the checks of tikora-db check, keeps its data
     WritePaths::Change change = WritePaths::Change::Partial;
-    QStringList leftovers; // cut-off copies beside the data file after the tidy
+    QStringList leftovers; // cut-off copies beside the data file and in css/ after the tidy
 };
 
 // Tidies and opens the data file as a start does, and reads it back.
