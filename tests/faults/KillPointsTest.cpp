@@ -1,11 +1,12 @@
 // Every write path in a process of its own (tikora-writepath) under strace,
-// killed at the K-th write, sync, truncation, rename, link or unlink of the
-// path, for every K of the path; the paths that write files besides the data
-// file also get the K-th and every later such call of one kind failed as an
-// I/O error or a full disk. After each, as the next start finds it: the data
-// file opens, passes the integrity check, holds what it held, and the change
-// is whole or absent; leftovers of cut-off copies are tidied away; a path that
-// was told of a fault said so and did not crash.
+// killed at the K-th write, sync, truncation, creation, closing, rename, link,
+// unlink or change of rights of a program folder's file, for every K of the
+// path; the paths that write files besides the data file also get the K-th
+// and every later such call of one kind failed as an I/O error or a full
+// disk. After each, as the next start finds it: the data file opens, passes
+// the checks of tikora-db check, holds what it held, and the change is whole
+// or absent; cut-off copies are tidied away; a path that met a fault said so
+// and did not crash.
 
 #include "FaultSummary.h"
 #include "StartFolders.h"
@@ -105,20 +106,26 @@ void runAll(const std::vector<Case>& cases,
             auto* process = new QProcess;
             process->setStandardOutputFile(QProcess::nullDevice());
             process->setStandardErrorFile(QProcess::nullDevice());
-            QObject::connect(
-                process, &QProcess::finished,
-                [&, process, index, folder, trace](int code, QProcess::ExitStatus) {
-                    const Outcome run{code, code > 128, QString::fromUtf8(ReadAll(trace))};
-                    check(cases[index], run, folder);
-                    QDir(folder).removeRecursively();
-                    QFile::remove(trace);
-                    process->deleteLater();
-                    --running;
-                    if (next == cases.size() && running == 0)
-                        loop.quit();
-                    else
-                        launch();
-                });
+            QObject::connect(process, &QProcess::finished,
+                             [&, process, index, folder, trace](int code, QProcess::ExitStatus) {
+                                 const Outcome run{code, code < 0 || code > 128,
+                                                   QString::fromUtf8(ReadAll(trace))};
+                                 check(cases[index], run, folder);
+                                 QDir(folder).removeRecursively();
+                                 QFile::remove(trace);
+                                 process->deleteLater();
+                                 --running;
+                                 if (next == cases.size() && running == 0)
+                                     loop.quit();
+                                 else
+                                     launch();
+                             });
+            // A process that cannot start counts as one that crashed.
+            QObject::connect(process, &QProcess::errorOccurred,
+                             [process](QProcess::ProcessError error) {
+                                 if (error == QProcess::FailedToStart)
+                                     emit process->finished(-1, QProcess::CrashExit);
+                             });
             ++running;
             process->start(QStandardPaths::findExecutable(QStringLiteral("strace")),
                            straceArguments(cases[index], trace, folder));
