@@ -311,12 +311,12 @@ TEST_F(Restore, StagedCopiesLeftByAKillAreRemovedAtTheNextStart) {
 }
 
 TEST_F(Restore, NewFilesOfThePageAndStyleSheetCutOffByAKillGoAtTheNextStart) {
-    const QString css = folder.Path() + QStringLiteral("css/");
+    const QString css = folder->Path() + QStringLiteral("css/");
     const QStringList left = {css + QStringLiteral("Question.html.new-a1b2c3"),
                               css + QStringLiteral("Main.css.new-x9y8z7")};
     for (const QString& path : left)
         WriteAll(path, "<html>");
-    DataFileStartup::Tidy(folder.DataFile());
+    DataFileStartup::Tidy(folder->DataFile());
     for (const QString& path : left)
         EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
     EXPECT_EQ(ReadAll(css + QStringLiteral("Main.css")), "BODY{}\r\n");
