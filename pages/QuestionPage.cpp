@@ -205,6 +205,7 @@ private:
     bool placeGroup(const QuestionRow& row);
     void writeTypeNote(const QString& type);
     void writeGroupHead(const QString& groupText);
+    void openSection();
     QString groupText(int group);
     void writeQuestion(const QuestionRow& row, bool asChoice);
     void writeTextInput(const QuestionRow& row);
@@ -222,11 +223,12 @@ private:
     // that a failed build leaves the old page and its key together.
     std::vector<std::unique_ptr<TShiTi>> key_;
     bool wroteQuestion_ = false;
-    int n_ = 1;               // position number of the next question
-    int g_ = 0;               // running number of the multi-question groups
-    QString lastType_;        // the type of the last question that had one
-    int lastGroup_ = 0;       // the last multi-question group written in place
-    int lastOptionCount_ = 0; // options of the last choice question written
+    int n_ = 1;                // position number of the next question
+    int g_ = 0;                // running number of the multi-question groups
+    QString lastType_;         // the type of the last question that had one
+    int lastGroup_ = 0;        // the last multi-question group written in place
+    int lastOptionCount_ = 0;  // options of the last choice question written
+    bool sectionOpen_ = false; // a type note's or group head's div is open
     QHash<int, QString> earlier_;
 };
 
@@ -303,7 +305,7 @@ void TQuestionPageBuilder::writeTypeNote(const QString& type) {
     sql_.typeNote.Reset().Bind(1, QStringView(type));
     if (!sql_.typeNote.Step())
         return;
-    page_.Line(QLatin1StringView("<div class=\"MiddleFont\" id=\"zoom\">"));
+    openSection();
     page_.Line(TableStart);
     page_.Line(QLatin1StringView("<tr><td class=\"TestStyleExplain\">"));
     page_.Put(type);
@@ -312,8 +314,20 @@ void TQuestionPageBuilder::writeTypeNote(const QString& type) {
     page_.Line(QLatin1StringView("</td></tr></table>"));
 }
 
-void TQuestionPageBuilder::writeGroupHead(const QString& groupText) {
+// A type note or a group head starts a section div. The section before it is
+// closed first: left open, thousands of sections would nest so deep that the
+// browser stops nesting and moves the rest of the page out of its elements
+// (text out of its cells, titles out of their spans), and every layout of the
+// page walks the depth. The page's last line closes the last one.
+void TQuestionPageBuilder::openSection() {
+    if (sectionOpen_)
+        page_.Line(QLatin1StringView("</div>"));
     page_.Line(QLatin1StringView("<div class=\"MiddleFont\" id=\"zoom\">"));
+    sectionOpen_ = true;
+}
+
+void TQuestionPageBuilder::writeGroupHead(const QString& groupText) {
+    openSection();
     page_.Line(TableStart);
     page_.Line(ContentCell);
     page_.Put(u"（");

@@ -22,12 +22,14 @@
 
 namespace {
 
-constexpr int Questions = 300;
+constexpr int Questions = 600;
 
-// Question i (numbered from 1): every fourth a 多选题 with the key AC, the
-// others 单选题 of four options keyed A, B, C, D in turn.
+// Question i (numbered from 1): every second a 多选题 with the key AC, the
+// others 单选题 of four options keyed B or D. The type changes at every
+// question, so the page has a section (type note) for each one: more than the
+// browser would nest.
 bool multiple(int i) {
-    return i % 4 == 0;
+    return i % 2 == 0;
 }
 
 QString key(int i) {
@@ -184,6 +186,13 @@ TEST_F(BigPaper, TheLastQuestionIsFoundPrintedAndMarked) {
               QStringLiteral("auto"));
     const QString last = QStringLiteral("第%1题的题目文字").arg(Questions);
     EXPECT_EQ(findMatches(*host->View()->page(), last), 1);
+    // The last question is as deep in the document as the first: the page's
+    // sections follow one another instead of nesting, so the browser never
+    // reaches its depth limit, past which it moves elements out of their parents.
+    const QString depth = QStringLiteral("(function (e) { var d = 0;"
+                                         " for (; e; e = e.parentNode) d++; return d; })"
+                                         "(document.getElementById('T%1_%1'))");
+    EXPECT_EQ(page(depth.arg(Questions)), page(depth.arg(1)));
 
     // The favourite link of the last question, far below the visible part.
     page(QStringLiteral("document.getElementById('%1').click()").arg(Questions - 1));

@@ -100,6 +100,11 @@ QStringList typeNote(const QString& text) {
             QStringLiteral("</td></tr></table>")};
 }
 
+// A type note after the first: the section before it is closed first.
+QStringList nextTypeNote(const QString& text) {
+    return QStringList{QStringLiteral("</div>")} + typeNote(text);
+}
+
 // Lines 4 to 11 of a question block; the build puts the explanation on a line of its own.
 QStringList toolBarAndAnswer(int x, int n, const QString& type, const QString& answer,
                              const QString& explanation) {
@@ -146,7 +151,7 @@ TEST_F(QuestionPageTest, WritesEachKindOfQuestionLineForLine) {
                                "/></FORM> <br /></td></tr>")
              << toolBarAndAnswer(2, 1, QStringLiteral("填空题"), QStringLiteral("6"),
                                  QStringLiteral("乘法。"));
-    expected << typeNote(QStringLiteral("单选题只有一个正确选项。")) << QLatin1Char(' ') + Table
+    expected << nextTypeNote(QStringLiteral("单选题只有一个正确选项。")) << QLatin1Char(' ') + Table
              << QStringLiteral(" <tr><td class=\"TestMainTitle\"><span id=\"T3_3\" "
                                "class=\"TestContent\">2. 1+1 等于（　）。</span></td></tr>")
              << Cell
@@ -157,7 +162,7 @@ TEST_F(QuestionPageTest, WritesEachKindOfQuestionLineForLine) {
                                "<label for=\"3/1\">B．<b>2</b></label><br /></td></tr>")
              << toolBarAndAnswer(3, 2, QStringLiteral("单选题"), QStringLiteral("B"),
                                  QStringLiteral("一加一得二。"));
-    expected << typeNote(QStringLiteral("多选题有多个正确选项。")) << QLatin1Char(' ') + Table
+    expected << nextTypeNote(QStringLiteral("多选题有多个正确选项。")) << QLatin1Char(' ') + Table
              << QStringLiteral(" <tr><td class=\"TestMainTitle\"><span id=\"T4_4\" "
                                "class=\"TestContent\">3. 偶数是（　）。</span></td></tr>");
     for (int j = 0; j < 3; ++j)
@@ -170,7 +175,7 @@ TEST_F(QuestionPageTest, WritesEachKindOfQuestionLineForLine) {
     expected << toolBarAndAnswer(4, 3, QStringLiteral("多选题"), QStringLiteral("AC"),
                                  QStringLiteral("2 和 4。"));
     // The id of a text area counts the options of the last choice question written.
-    expected << typeNote(QStringLiteral("主观题写出解答。")) << QLatin1Char(' ') + Table
+    expected << nextTypeNote(QStringLiteral("主观题写出解答。")) << QLatin1Char(' ') + Table
              << QStringLiteral(" <tr><td class=\"TestMainTitle\"><span id=\"T5_5\" "
                                "class=\"TestContent\">4. 写出输出语句。</span></td></tr>")
              << Cell
