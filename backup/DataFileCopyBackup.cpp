@@ -10,6 +10,8 @@
 #include "ShiftedVfs.h"
 #include "SyncedFile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -31,6 +33,16 @@ void verifyCopy(const QString& copy, const QString& dataFile) {
                           .arg(DataFileCopy::Shown(dataFile)));
 }
 
+// New files of earlier backups to this target that a kill cut off before their
+// rename: full copies nobody else would ever remove.
+void removeCutOffCopies(const QString& target) {
+    const QFileInfo info(target);
+    const QDir folder = info.absoluteDir();
+    for (const QString& name : folder.entryList({info.fileName() + QStringLiteral(".new-??????")},
+                                                QDir::Files | QDir::Hidden))
+        QFile::remove(folder.filePath(name));
+}
+
 } // namespace
 
 void BackUpDataFile(const QString& dataFile, const QString& target) {
@@ -47,6 +59,7 @@ void BackUpDataFile(const QString& dataFile, const QString& target) {
         throw DbError(QStringLiteral("数据文件有未完成的写入记录（%1），现在备份可能得到不完整的"
                                      "数据。请重新启动程序后再备份。")
                           .arg(Shown(journals.first())));
+    removeCutOffCopies(target);
     // The copy is flushed to the disk and checked before it replaces a file there.
     const std::unique_ptr<TSyncedFile> staged =
         CopyToStaged(dataFile, target, QStringLiteral(".new-"));

@@ -89,6 +89,21 @@ TEST_F(Backup, ReplacesAnExistingFileWithoutAsking) {
     EXPECT_TRUE(accepted());
 }
 
+TEST_F(Backup, RemovesCopiesThatAKillCutOffBeforeTheirRename) {
+    const QString target = elsewhere(QStringLiteral("备份.db"));
+    const QString cutOff = target + QStringLiteral(".new-a1b2c3");
+    const QString other = target + QStringLiteral(".new-版本说明.txt");
+    WriteAll(cutOff, ReadAll(folder->DataFile()).left(5000));
+    WriteAll(other, "不是备份的新文件");
+
+    backUpTo(target);
+
+    EXPECT_TRUE(accepted());
+    EXPECT_FALSE(QFile::exists(cutOff));
+    EXPECT_EQ(ReadAll(other), "不是备份的新文件");
+    EXPECT_EQ(ReadAll(target), ReadAll(folder->DataFile()));
+}
+
 TEST_F(Backup, ThePickersNameWithoutExtensionGetsDbAndIsBackedUpTo) {
     QStringList captions;
     const ModalStandIn picker(ModalHandlers{{},
