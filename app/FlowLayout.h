@@ -11,6 +11,7 @@ public:
     // `spacing` between items of a row, `rowSpacing` between rows.
     TFlowLayout(QWidget* parent, int spacing, int rowSpacing);
     ~TFlowLayout() override;
+    Q_DISABLE_COPY_MOVE(TFlowLayout)
 
     void addItem(QLayoutItem* item) override;
     int count() const override;

@@ -36,6 +36,7 @@ class TFrmMain final : public QMainWindow {
 public:
     explicit TFrmMain(QWidget* parent = nullptr);
     ~TFrmMain() override;
+    Q_DISABLE_COPY_MOVE(TFrmMain)
 
     // The start-up sequence: opens the data file, loads the parameters and builds
     // the window's contents. False when the program must end at once (the data

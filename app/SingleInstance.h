@@ -21,6 +21,7 @@ class TSingleInstance final : public QObject {
 public:
     explicit TSingleInstance(const QString& dataFolder, QObject* parent = nullptr);
     ~TSingleInstance() override;
+    Q_DISABLE_COPY_MOVE(TSingleInstance)
 
     // True when this is the only running copy of the folder: the lock is taken
     // and a later start reaches `onShowRequest`. Otherwise the running copy has

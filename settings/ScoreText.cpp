@@ -24,7 +24,7 @@ QString Format(double score) {
 }
 
 QString Show(double score) {
-    const QString text = Format(score);
+    QString text = Format(score);
     if (Parse(text) == score)
         return text;
     return QLocale::c().toString(score, 'g', QLocale::FloatingPointShortest);

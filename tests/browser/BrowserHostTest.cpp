@@ -23,10 +23,7 @@ namespace {
 class BrowserHost : public ::testing::Test {
 protected:
     QString write(const QString& name, const QByteArray& bytes) {
-        const QString path = QDir(dir.path()).filePath(name);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        WriteAll(path, bytes);
-        return path;
+        return WriteFileBelow(dir.path(), name, bytes);
     }
 
     QTemporaryDir dir;

@@ -47,10 +47,7 @@ protected:
     QString cssFolder() const { return folder.Path() + QStringLiteral("css"); }
 
     QString write(const QString& name, const QByteArray& bytes) const {
-        const QString path = folder.File(name);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        WriteAll(path, bytes);
-        return path;
+        return WriteFileBelow(folder.Path(), name, bytes);
     }
 
     // What page script gets from external.DoSeaarchData(text).

@@ -71,6 +71,7 @@ QStringList GridHeaders(const TFrmWGZX& dialog) {
 
 std::vector<int> ColumnWidths(const TFrmWGZX& dialog) {
     std::vector<int> widths;
+    widths.reserve(size_t(dialog.StringGrid1->columnCount()));
     for (int c = 0; c < dialog.StringGrid1->columnCount(); ++c)
         widths.push_back(dialog.StringGrid1->columnWidth(c));
     return widths;

@@ -69,6 +69,7 @@ protected:
 
     static std::vector<int> numbers(const std::vector<TWrongQuestion>& questions) {
         std::vector<int> n;
+        n.reserve(questions.size());
         for (const TWrongQuestion& q : questions)
             n.push_back(q.XiaoTiHao);
         return n;

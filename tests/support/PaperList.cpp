@@ -4,6 +4,7 @@
 
 std::vector<int> PaperNumbers() {
     std::vector<int> numbers;
+    numbers.reserve(XiaoTiList.size());
     for (const auto& item : XiaoTiList)
         numbers.push_back(item->XiaoTiHao);
     return numbers;

@@ -46,11 +46,8 @@ QMap<QString, QString> SmallBankFiles() {
 }
 
 void WriteBankFiles(const QString& folder, const QMap<QString, QString>& files) {
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        const QString path = QDir(folder).filePath(it.key());
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        WriteAll(path, it.value().toUtf8());
-    }
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        WriteFileBelow(folder, it.key(), it.value().toUtf8());
 }
 
 TestProgramFolder::TestProgramFolder(const QMap<QString, QString>& bank) {
@@ -83,6 +80,13 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+QString WriteFileBelow(const QString& folder, const QString& name, const QByteArray& bytes) {
+    QString path = QDir(folder).filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    WriteAll(path, bytes);
+    return path;
 }
 
 QStringList GbkLines(const QByteArray& bytes) {

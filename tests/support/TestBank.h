@@ -32,3 +32,6 @@ QByteArray ReadAll(const QString& path);
 QStringList GbkLines(const QByteArray& bytes);
 // Writes a whole file, replacing it.
 void WriteAll(const QString& path, const QByteArray& bytes);
+// Writes a whole file at `name` below `folder`, making the folders it needs;
+// returns its path.
+QString WriteFileBelow(const QString& folder, const QString& name, const QByteArray& bytes);

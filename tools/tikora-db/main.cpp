@@ -44,8 +44,8 @@ void reportUndrawable(const Bank& bank) {
 }
 
 int build(const QStringList& args) {
-    const QString bankDir = args[0];
-    const QString out = args[1];
+    const QString& bankDir = args[0];
+    const QString& out = args[1];
     QString cssDir = QDir(bankDir).filePath(QStringLiteral("../css"));
     if (args.size() == 4 && args[2] == QStringLiteral("--css"))
         cssDir = args[3];
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return usage();
-    const QString command = args[0];
+    const QString& command = args[0];
     try {
         if (command == QStringLiteral("build") && (args.size() == 3 || args.size() == 5))
             return build(args.mid(1));
