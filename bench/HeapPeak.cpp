@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <malloc.h>
 
-// glibc's own allocator, which these wrappers count for.
+// glibc's own allocator, which these wrappers count for: its names are
+// reserved because they are the C library's, which is why they are used here.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 void* __libc_malloc(size_t size);
 void* __libc_calloc(size_t count, size_t size);
@@ -12,6 +14,7 @@ void* __libc_realloc(void* block, size_t size);
 void* __libc_memalign(size_t alignment, size_t size);
 void __libc_free(void* block);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace {
 

@@ -26,6 +26,8 @@ public:
         DataModule1 = &module_;
     }
     ~OpenBank() { DataModule1 = nullptr; }
+    OpenBank(const OpenBank&) = delete;
+    OpenBank& operator=(const OpenBank&) = delete;
 
     void PutPaper(int mode) {
         TDbQuery& q = module_.ADOQuery2;
@@ -132,6 +134,7 @@ double perQuestion(int questions, int builds) {
     bank.PutPaper(1);
     BuildQuestionPage(QStringLiteral("基准"));
     std::vector<double> samples;
+    samples.reserve(size_t(builds));
     for (int i = 0; i < builds; ++i)
         samples.push_back(timedBuild());
     return Median(samples) / double(XiaoTiList.size());

@@ -39,7 +39,7 @@ class SingleInstance : public ::testing::Test {
 protected:
     // The program itself, placed in the test's program folder (its data folder).
     QString placeProgram() {
-        const QString target = folder.File(QStringLiteral("tikora"));
+        QString target = folder.File(QStringLiteral("tikora"));
         std::error_code failed;
         const std::filesystem::path from(TIKORA_PROGRAM), to(target.toStdString());
         std::filesystem::create_hard_link(from, to, failed);

@@ -177,8 +177,9 @@ TEST_F(Backup, AFailedCopyIsToldAndTheDialogStaysOpenForAnotherName) {
             WriteAll(journal, "中断的写入");
         // A damaged page in the middle of the image: nothing has read it yet.
         QByteArray damaged = data;
-        for (qsizetype at = DataFileFormat::HeaderSize + 4 * 4096;
-             at < DataFileFormat::HeaderSize + 5 * 4096; ++at)
+        const qsizetype page = 4096;
+        for (qsizetype at = DataFileFormat::HeaderSize + 4 * page;
+             at < DataFileFormat::HeaderSize + 5 * page; ++at)
             damaged[at] = char(at * 7 % 251);
         WriteAll(folder->DataFile(), c.damaged ? damaged : data);
         backUpTo(c.target);

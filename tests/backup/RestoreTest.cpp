@@ -43,7 +43,7 @@ protected:
 
     // A copy of the backup, changed through a connection of its own.
     QString changedBackup(const QString& name, const std::function<void(TDbConnection&)>& change) {
-        const QString path = elsewhere(name);
+        QString path = elsewhere(name);
         WriteAll(path, ReadAll(backup));
         TDbConnection connection;
         OpenDataFile(connection, path);
@@ -179,14 +179,15 @@ TEST_F(Restore, RefusesFilesThatAreNotSoundDataFiles) {
     const QByteArray image = ReadAll(backup);
     // Our header and then nothing up to the lock bytes: the file system keeps it sparse.
     const auto oversized = [&] {
-        const QString path = copyOfBackup(QStringLiteral("太大.db"), image);
+        QString path = copyOfBackup(QStringLiteral("太大.db"), image);
         QFile(path).resize(DataFileFormat::MaxFileSize);
         return path;
     };
     QByteArray scrambled = image;
     // Pages 2 to 4 of the image: the catalogue's and questions' tables.
-    for (qsizetype at = DataFileFormat::HeaderSize + 4096;
-         at < DataFileFormat::HeaderSize + 4 * 4096; ++at)
+    const qsizetype page = 4096;
+    for (qsizetype at = DataFileFormat::HeaderSize + page;
+         at < DataFileFormat::HeaderSize + 4 * page; ++at)
         scrambled[at] = char(at * 31 % 253);
     const QList<std::pair<QString, QString>> cases = {
         {elsewhere(QStringLiteral("没有这个文件.db")), QStringLiteral("找不到文件")},

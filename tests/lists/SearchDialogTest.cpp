@@ -37,6 +37,7 @@ QStringList entryTexts(const QListWidget* list) {
 
 std::vector<bool> ticks(const QListWidget* list) {
     std::vector<bool> states;
+    states.reserve(size_t(list->count()));
     for (int i = 0; i < list->count(); ++i)
         states.push_back(list->item(i)->checkState() == Qt::Checked);
     return states;

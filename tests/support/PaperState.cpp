@@ -15,6 +15,7 @@ std::array<std::reference_wrapper<QString>, 8> looks() {
 
 template <typename T> std::vector<T> copied(const std::vector<std::unique_ptr<T>>& list) {
     std::vector<T> items;
+    items.reserve(list.size());
     for (const auto& item : list)
         items.push_back(*item);
     return items;
