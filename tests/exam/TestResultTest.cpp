@@ -234,7 +234,7 @@ TEST_F(TestResult, YesStoresTheTestWithARowPerQuestion) {
     EXPECT_EQ(test.mid(1),
               QStringList({QStringLiteral("15"), QStringLiteral("12"), QStringLiteral("35"),
                            QStringLiteral("29"), QStringLiteral("0.828571428571429")}));
-    const QString number = test[0];
+    const QString& number = test[0];
     EXPECT_EQ(storedQuestions(),
               QStringList({number + QStringLiteral("|5|-1"), number + QStringLiteral("|7|0"),
                            number + QStringLiteral("|9|-1")}));

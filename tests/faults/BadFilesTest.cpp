@@ -62,13 +62,15 @@ QByteArray foreignJournal(QString* name) {
         "INSERT INTO 测试结果(试题数,测试时间) SELECT i, printf('%0200d', i) FROM n"));
     c.Execute(QStringLiteral("PRAGMA cache_size=5; BEGIN; UPDATE 测试结果 SET 试题数=-1;"));
     const QString journal = ShiftedVfs::OwnJournals(other.DataFile()).value(0);
-    const QByteArray bytes = ReadAll(journal);
+    QByteArray bytes = ReadAll(journal);
     *name = QFileInfo(journal).fileName();
     c.Execute(QStringLiteral("ROLLBACK"));
     return bytes;
 }
 
 const qint64 H = DataFileFormat::HeaderSize;
+// The engine's page size, as wide as the offsets it is added to.
+const qint64 Page = 4096;
 
 std::vector<BadFile> badFiles() {
     const auto write = [](const QString& p, const QByteArray& b) { WriteAll(p, b); };
@@ -91,7 +93,7 @@ std::vector<BadFile> badFiles() {
              write(p, s.left(H) + QByteArray(s.size() - H, '\0'));
          }},
         {"truncated mid-page", false,
-         [=](const QString& p, const QByteArray& s) { write(p, s.left(H + 5 * 4096 + 1000)); }},
+         [=](const QString& p, const QByteArray& s) { write(p, s.left(H + 5 * Page + 1000)); }},
         {"flipped bytes", false,
          [=](const QString& p, const QByteArray& s) {
              QByteArray b = s;
@@ -118,7 +120,7 @@ std::vector<BadFile> badFiles() {
          }},
         {"corrupt page", false,
          [=](const QString& p, const QByteArray& s) {
-             write(p, scrambled(s, H + 4096, H + 3 * 4096));
+             write(p, scrambled(s, H + Page, H + 3 * Page));
          }},
         {"triggers", false,
          [=](const QString& p, const QByteArray& s) {
