@@ -20,21 +20,14 @@ namespace {
 // A file found damaged is checked again at the next start, however this run ends.
 bool damagedThisRun = false;
 
-// Objects that act on every read or write: triggers, views and indexes of
-// another maker. A missing table or column is the ordinary start-up error
-// path's to report, so the program can go on with what is there.
+// Only objects that act on every write refuse the file here; a missing table or
+// column is the ordinary start-up error path's to report.
 QStringList foreignSchema() {
-    QStringList acting;
     try {
-        for (const QString& line : SchemaDifferences(DataModule1->ADOConnection1))
-            for (const QString& kind : {QStringLiteral("多余触发器"), QStringLiteral("多余视图"),
-                                        QStringLiteral("多余索引")})
-                if (line.startsWith(kind))
-                    acting << line;
+        return ForeignActingObjects(DataModule1->ADOConnection1);
     } catch (const DbError& error) {
-        acting << QString::fromStdString(error.what());
+        return {QString::fromStdString(error.what())};
     }
-    return acting;
 }
 
 bool damaged() {

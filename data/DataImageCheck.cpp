@@ -142,3 +142,14 @@ QStringList SchemaDifferences(TDbConnection& connection) {
             differences << QStringLiteral("多余") + line;
     return differences;
 }
+
+QStringList ForeignActingObjects(TDbConnection& connection) {
+    QStringList acting;
+    const QStringList kinds = {QStringLiteral("多余触发器"), QStringLiteral("多余视图"),
+                               QStringLiteral("多余索引")};
+    for (const QString& line : SchemaDifferences(connection))
+        for (const QString& kind : kinds)
+            if (line.startsWith(kind))
+                acting << line;
+    return acting;
+}

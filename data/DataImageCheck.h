@@ -18,6 +18,9 @@ QStringList MissingTables(TDbConnection& connection);
 // index or a column of another maker could make the program's statements do
 // what it never meant, so only the program's own schema is trusted.
 QStringList SchemaDifferences(TDbConnection& connection);
+// Of those, the objects that act on every read or write: triggers, views and
+// indexes the program did not make.
+QStringList ForeignActingObjects(TDbConnection& connection);
 // The integrity check and the missing tables; the problems as
 // "完整性检查：…" and "缺少表 <name>".
 QStringList CheckDataImage(TDbConnection& connection);
