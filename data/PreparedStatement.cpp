@@ -3,6 +3,7 @@
 #include "DataError.h"
 #include "DbConnection.h"
 
+#include <QStringEncoder>
 #include <sqlite3.h>
 
 TPreparedStatement::TPreparedStatement(TDbConnection& connection, const QString& sql)
@@ -12,6 +13,7 @@ TPreparedStatement::TPreparedStatement(TDbConnection& connection, const QString&
                            SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK ||
         !stmt_)
         throw DbError(connection.LastError());
+    texts_.resize(size_t(sqlite3_bind_parameter_count(stmt_)));
 }
 
 TPreparedStatement::~TPreparedStatement() {
@@ -31,7 +33,23 @@ TPreparedStatement& TPreparedStatement::Bind(int index, qint64 value) {
 }
 
 TPreparedStatement& TPreparedStatement::Bind(int index, QStringView text) {
-    return Bind(index, text.toUtf8());
+    if (index < 1 || index > int(texts_.size()))
+        throw DbError(QStringLiteral("无法绑定参数 %1。").arg(index));
+    QByteArray& utf8 = texts_[size_t(index - 1)];
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const qsizetype room = encoder.requiredSpace(text.size());
+    if (utf8.size() < room)
+        utf8.resize(room);
+    qsizetype length = encoder.appendToBuffer(utf8.data(), text) - utf8.constData();
+    if (encoder.hasError()) { // a lone surrogate: the bytes QString::toUtf8 gives it
+        utf8 = text.toUtf8();
+        length = utf8.size();
+    }
+    // The buffer stays until the next Bind of this parameter; Reset unbinds it.
+    if (sqlite3_bind_text(stmt_, index, length ? utf8.constData() : "", int(length),
+                          SQLITE_STATIC) != SQLITE_OK)
+        throw DbError(QStringLiteral("无法绑定参数 %1。").arg(index));
+    return *this;
 }
 
 TPreparedStatement& TPreparedStatement::Bind(int index, const QByteArray& utf8) {
@@ -58,7 +76,7 @@ TPreparedStatement& TPreparedStatement::Bind(int index, const QVariant& value) {
             throw DbError(QStringLiteral("无法绑定参数 %1。").arg(index));
         return *this;
     default:
-        return Bind(index, value.toString().toUtf8());
+        return Bind(index, QStringView(value.toString()));
     }
 }
 

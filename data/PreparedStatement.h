@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 #include <QVariant>
+#include <vector>
 
 class TDbConnection;
 struct sqlite3_stmt;
@@ -21,6 +22,8 @@ public:
     // Ends the last run and binds new values (index from 1). Raises DbError.
     TPreparedStatement& Reset();
     TPreparedStatement& Bind(int index, qint64 value);
+    // The text is encoded into a buffer the statement keeps for that parameter,
+    // so rebinding for every row allocates nothing once the buffer is big enough.
     TPreparedStatement& Bind(int index, QStringView text);
     TPreparedStatement& Bind(int index, const QByteArray& utf8);
     // As TDbQuery binds a value: NULL, whole numbers, reals, else text.
@@ -39,6 +42,7 @@ public:
 private:
     TDbConnection& connection_;
     sqlite3_stmt* stmt_ = nullptr;
+    std::vector<QByteArray> texts_; // UTF-8 of the bound texts, one per parameter
 };
 
 // A read transaction around a run of statements, so that they see one state of

@@ -3,6 +3,8 @@
 #include "DataError.h"
 #include "DataFileOpening.h"
 #include "DataModule.h"
+#include "DbConnection.h"
+#include "PreparedStatement.h"
 #include "StatementHandle.h"
 #include "StatementText.h"
 #include "TestBank.h"
@@ -201,4 +203,39 @@ TEST_F(Query, BindingToAMissingParameterIsRefused) {
     q.Bind(2, 2); // ":b" is position 2
     q.Open();
     EXPECT_EQ(q.FieldAsInteger(QStringLiteral("n")), 42);
+}
+
+// A prepared statement keeps one buffer per parameter for its texts: every row
+// stores its own text whatever the length of the one bound before, and a text
+// that is not valid UTF-16 is stored as QString::toUtf8 writes it.
+TEST_F(Query, PreparedStatementRebindsTextsOfEveryLength) {
+    TDbConnection& connection = module.ADOConnection1;
+    connection.Execute(QStringLiteral("CREATE TEMP TABLE 文本(n INTEGER, t TEXT, u TEXT)"));
+    const QString lone = QStringLiteral("半") + QChar(0xD800) + QStringLiteral("个");
+    const QStringList texts = {QStringLiteral("长一些的文字：软件生命周期 <b>a&lt;b</b> 😀"),
+                               QStringLiteral("短"),
+                               QString(),
+                               QString(300, QLatin1Char('x')),
+                               lone,
+                               QStringLiteral("末")};
+    {
+        TPreparedStatement insert(connection,
+                                  QStringLiteral("INSERT INTO 文本(n, t, u) VALUES(?, ?, ?)"));
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            insert.Reset()
+                .Bind(1, qint64(i))
+                .Bind(2, QStringView(texts[i]))
+                .Bind(3, QStringView(texts[texts.size() - 1 - i]))
+                .Run();
+        EXPECT_THROW(insert.Reset().Bind(4, QStringView(texts[0])), DbError);
+    }
+    TPreparedStatement read(connection,
+                            QStringLiteral("SELECT t, u, typeof(t) FROM 文本 ORDER BY n"));
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        ASSERT_TRUE(read.Step());
+        EXPECT_EQ(read.Utf8(0), texts[i].toUtf8()) << i;
+        EXPECT_EQ(read.Utf8(1), texts[texts.size() - 1 - i].toUtf8()) << i;
+        EXPECT_EQ(read.Text(2), QStringLiteral("text")) << i; // an empty text is no NULL
+    }
+    EXPECT_FALSE(read.Step());
 }

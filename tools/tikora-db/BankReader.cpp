@@ -1,9 +1,9 @@
 #include "BankReader.h"
 
 #include "DirectiveReader.h"
+#include "MarkupScan.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace {
 
@@ -13,11 +13,10 @@ QString place(const Directive& d, const QString& message) {
 
 // Splits "a b c rest of line" into `count` single words and the rest.
 QStringList splitWords(const QString& text, int count) {
-    static const QRegularExpression whitespace(QStringLiteral("\\s"));
     QStringList parts;
     QString rest = text.trimmed();
     for (int i = 0; i < count; ++i) {
-        const int space = rest.indexOf(whitespace);
+        const qsizetype space = FirstMarkupSpace(rest);
         parts << (space < 0 ? rest : rest.left(space));
         rest = space < 0 ? QString() : rest.mid(space + 1).trimmed();
     }

@@ -1,23 +1,11 @@
 #include "DirectiveReader.h"
 
+#include "MarkupScan.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
 namespace {
-
-// A white-space character as a regular expression's \s sees it by default:
-// tab, line feed, vertical tab, form feed, carriage return and space.
-bool isSpace(QChar c) {
-    const char16_t u = c.unicode();
-    return u == u' ' || (u >= u'\t' && u <= u'\r');
-}
-
-qsizetype firstSpace(QStringView line) {
-    for (qsizetype i = 0; i < line.size(); ++i)
-        if (isSpace(line[i]))
-            return i;
-    return -1;
-}
 
 // The lines of a value joined by line feeds, leading and trailing blank lines dropped.
 QString joinValue(const std::vector<QStringView>& lines) {
@@ -77,7 +65,7 @@ std::vector<Directive> ReadDirectives(const QString& path, const QString& shownN
         const bool literal = line.startsWith(QStringLiteral("@@"));
         if (line.startsWith(QLatin1Char('@')) && !literal) {
             finish();
-            const qsizetype space = firstSpace(line);
+            const qsizetype space = FirstMarkupSpace(line);
             Directive& d = directives.emplace_back();
             d.keyword = line.mid(1, space < 0 ? -1 : space - 1).toString();
             const QStringView argument = space < 0 ? QStringView() : line.mid(space + 1).trimmed();

@@ -1,55 +1,56 @@
 #include "MarkupCheck.h"
 
-#include <QRegularExpression>
-#include <QSet>
-#include <QStringList>
+#include "MarkupScan.h"
+
+#include <vector>
 
 namespace {
 
-const QSet<QString>& allowedTags() {
-    static const QSet<QString> tags = {
-        QStringLiteral("pre"),   QStringLiteral("code"),  QStringLiteral("br"),
-        QStringLiteral("p"),     QStringLiteral("b"),     QStringLiteral("strong"),
-        QStringLiteral("i"),     QStringLiteral("em"),    QStringLiteral("u"),
-        QStringLiteral("sub"),   QStringLiteral("sup"),   QStringLiteral("span"),
-        QStringLiteral("div"),   QStringLiteral("table"), QStringLiteral("thead"),
-        QStringLiteral("tbody"), QStringLiteral("tr"),    QStringLiteral("th"),
-        QStringLiteral("td"),    QStringLiteral("ul"),    QStringLiteral("ol"),
-        QStringLiteral("li")};
-    return tags;
+bool isAllowedTag(QStringView name) {
+    static const QLatin1String tags[] = {
+        QLatin1String("pre"),   QLatin1String("code"),  QLatin1String("br"),
+        QLatin1String("p"),     QLatin1String("b"),     QLatin1String("strong"),
+        QLatin1String("i"),     QLatin1String("em"),    QLatin1String("u"),
+        QLatin1String("sub"),   QLatin1String("sup"),   QLatin1String("span"),
+        QLatin1String("div"),   QLatin1String("table"), QLatin1String("thead"),
+        QLatin1String("tbody"), QLatin1String("tr"),    QLatin1String("th"),
+        QLatin1String("td"),    QLatin1String("ul"),    QLatin1String("ol"),
+        QLatin1String("li")};
+    for (const QLatin1String tag : tags)
+        if (name.compare(tag, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 } // namespace
 
+// The open tags are views into the text; names compare without case.
 QString CheckMarkup(const QString& html) {
-    static const QRegularExpression tag(QStringLiteral(R"(<(/?)([A-Za-z][A-Za-z0-9]*)([^<>]*)>)"));
-    QStringList open;
+    std::vector<QStringView> open;
     qsizetype at = 0;
     while (true) {
         const qsizetype lt = html.indexOf(QLatin1Char('<'), at);
         if (lt < 0)
             break;
-        const QRegularExpressionMatch m = tag.match(html, lt, QRegularExpression::NormalMatch,
-                                                    QRegularExpression::AnchorAtOffsetMatchOption);
-        if (!m.hasMatch())
+        MarkupTag tag;
+        if (!ReadMarkupTag(html, lt, tag))
             return QStringLiteral("未转义的“<”（程序文字中请写作 &lt;）：%1").arg(html.mid(lt, 20));
-        const QString name = m.captured(2).toLower();
-        if (!allowedTags().contains(name))
+        if (!isAllowedTag(tag.name))
             return QStringLiteral("不允许的标记 <%1>（若是程序文字请写作 &lt;%1&gt;）")
-                .arg(m.captured(2));
-        const bool closing = !m.captured(1).isEmpty();
-        const bool selfClosing =
-            name == QStringLiteral("br") || m.captured(3).endsWith(QLatin1Char('/'));
-        if (closing) {
-            if (open.isEmpty() || open.last() != name)
-                return QStringLiteral("标记 </%1> 没有对应的开始标记").arg(name);
-            open.removeLast();
+                .arg(tag.name);
+        const bool selfClosing = tag.name.compare(QLatin1String("br"), Qt::CaseInsensitive) == 0 ||
+                                 tag.rest.endsWith(QLatin1Char('/'));
+        if (tag.closing) {
+            if (open.empty() || open.back().compare(tag.name, Qt::CaseInsensitive) != 0)
+                return QStringLiteral("标记 </%1> 没有对应的开始标记")
+                    .arg(tag.name.toString().toLower());
+            open.pop_back();
         } else if (!selfClosing) {
-            open << name;
+            open.push_back(tag.name);
         }
-        at = m.capturedEnd();
+        at = tag.end;
     }
-    if (!open.isEmpty())
-        return QStringLiteral("标记 <%1> 没有结束").arg(open.last());
+    if (!open.empty())
+        return QStringLiteral("标记 <%1> 没有结束").arg(open.back().toString().toLower());
     return {};
 }

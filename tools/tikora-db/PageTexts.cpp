@@ -1,41 +1,79 @@
 #include "PageTexts.h"
 
-#include <QRegularExpression>
-#include <QSet>
+#include "MarkupScan.h"
 
 namespace {
 
-const QSet<QString>& blockTags() {
-    static const QSet<QString> tags = {
-        QStringLiteral("pre"),   QStringLiteral("p"),     QStringLiteral("div"),
-        QStringLiteral("table"), QStringLiteral("thead"), QStringLiteral("tbody"),
-        QStringLiteral("tr"),    QStringLiteral("th"),    QStringLiteral("td"),
-        QStringLiteral("ul"),    QStringLiteral("ol"),    QStringLiteral("li"),
-        QStringLiteral("br")};
-    return tags;
+bool isBlockTag(QStringView name) {
+    static const QLatin1String tags[] = {
+        QLatin1String("pre"),   QLatin1String("p"),     QLatin1String("div"),
+        QLatin1String("table"), QLatin1String("thead"), QLatin1String("tbody"),
+        QLatin1String("tr"),    QLatin1String("th"),    QLatin1String("td"),
+        QLatin1String("ul"),    QLatin1String("ol"),    QLatin1String("li"),
+        QLatin1String("br")};
+    for (const QLatin1String tag : tags)
+        if (name.compare(tag, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
-bool isBlockTag(const QRegularExpressionMatch& m) {
-    return m.hasMatch() && blockTags().contains(m.captured(1).toLower());
+// The name of the tag that starts at `lt` ("<name" or "</name"), empty when none does.
+QStringView tagNameAt(QStringView line, qsizetype lt) {
+    qsizetype at = lt + 1;
+    if (at < line.size() && line[at] == u'/')
+        ++at;
+    const qsizetype end = TagNameEnd(line, at);
+    return end < 0 ? QStringView() : line.mid(at, end - at);
 }
 
-bool endsWithBlockTag(const QString& line) {
-    static const QRegularExpression last(QStringLiteral("<\\/?([A-Za-z][A-Za-z0-9]*)[^<>]*>\\s*$"));
-    return isBlockTag(last.match(line));
+// The line, but for white space at its end, ends with a whole block tag.
+bool endsWithBlockTag(QStringView line) {
+    qsizetype end = line.size();
+    while (end > 0 && IsMarkupSpace(line[end - 1]))
+        --end;
+    if (end == 0 || line[end - 1] != u'>')
+        return false;
+    // Only the last "<" can open that tag, and no ">" may come between.
+    qsizetype lt = end - 2;
+    while (lt >= 0 && line[lt] != u'<' && line[lt] != u'>')
+        --lt;
+    if (lt < 0 || line[lt] != u'<')
+        return false;
+    return isBlockTag(tagNameAt(line, lt));
 }
 
-bool startsWithBlockTag(const QString& line) {
-    static const QRegularExpression first(QStringLiteral("^\\s*<\\/?([A-Za-z][A-Za-z0-9]*)"));
-    return isBlockTag(first.match(line));
+// The line, but for white space at its start, starts with a block tag's name.
+bool startsWithBlockTag(QStringView line) {
+    qsizetype at = 0;
+    while (at < line.size() && IsMarkupSpace(line[at]))
+        ++at;
+    return at < line.size() && line[at] == u'<' && isBlockTag(tagNameAt(line, at));
 }
 
-// How many <pre> a line opens minus how many it closes.
-int preBalance(const QString& line) {
-    static const QRegularExpression pre(QStringLiteral("<(\\/?)pre\\b[^<>]*>"),
-                                        QRegularExpression::CaseInsensitiveOption);
+bool isWordCharacter(QChar c) {
+    return IsAsciiLetterOrDigit(c) || c == u'_';
+}
+
+// How many <pre> a line opens minus how many it closes: "<pre" or "</pre",
+// any case, not followed by a word character, then anything but "<" and ">"
+// up to a ">".
+int preBalance(QStringView line) {
     int balance = 0;
-    for (auto it = pre.globalMatch(line); it.hasNext();)
-        balance += it.next().captured(1).isEmpty() ? 1 : -1;
+    for (qsizetype lt = line.indexOf(u'<'); lt >= 0; lt = line.indexOf(u'<', lt + 1)) {
+        qsizetype at = lt + 1;
+        const bool closing = at < line.size() && line[at] == u'/';
+        if (closing)
+            ++at;
+        if (line.mid(at, 3).compare(QLatin1String("pre"), Qt::CaseInsensitive) != 0)
+            continue;
+        at += 3;
+        if (at < line.size() && isWordCharacter(line[at]))
+            continue;
+        while (at < line.size() && line[at] != u'<' && line[at] != u'>')
+            ++at;
+        if (at < line.size() && line[at] == u'>')
+            balance += closing ? -1 : 1;
+    }
     return balance;
 }
 
@@ -45,18 +83,27 @@ QString LetteredOption(int index, const QString& text) {
     return QChar(u'A' + index) + QStringLiteral("．") + text;
 }
 
+// Built in one buffer from views of the lines (a "<br />" is five characters
+// more than the line feed it stands for: room for a few is kept at once).
 QString AuthorLineBreaks(const QString& html) {
-    if (!html.contains(QLatin1Char('\n')))
+    const QStringView source(html);
+    qsizetype end = source.indexOf(u'\n');
+    if (end < 0)
         return html; // one line: nothing to decide
-    const QStringList lines = html.split(QLatin1Char('\n'));
-    QString text = lines.first();
-    int openPres = preBalance(lines.first());
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const bool layout =
-            openPres > 0 || endsWithBlockTag(lines[i - 1]) || startsWithBlockTag(lines[i]);
-        text += layout ? QStringLiteral("\n") : QStringLiteral("<br />");
-        text += lines[i];
-        openPres += preBalance(lines[i]);
+    QString text;
+    text.reserve(html.size() + 5 * 8);
+    QStringView previous = source.first(end);
+    text += previous;
+    int openPres = preBalance(previous);
+    while (end >= 0) {
+        const qsizetype start = end + 1;
+        end = source.indexOf(u'\n', start);
+        const QStringView line = source.mid(start, end < 0 ? -1 : end - start);
+        const bool layout = openPres > 0 || endsWithBlockTag(previous) || startsWithBlockTag(line);
+        text += layout ? QStringView(u"\n") : QStringView(u"<br />");
+        text += line;
+        openPres += preBalance(line);
+        previous = line;
     }
     return text;
 }
@@ -65,8 +112,7 @@ QString ExplanationText(const QString& html) {
     return QStringLiteral("<br />解析：") + AuthorLineBreaks(html);
 }
 
-Bank WithPageTexts(const Bank& bank) {
-    Bank shown = bank;
+Bank WithPageTexts(Bank shown) {
     for (BankType& t : shown.types)
         t.note = AuthorLineBreaks(t.note);
     for (BankGroup& g : shown.groups)

@@ -16,5 +16,6 @@ QString AuthorLineBreaks(const QString& html);
 // An explanation on a line of its own below the key: "<br />解析：" and the text.
 QString ExplanationText(const QString& html);
 
-// The bank with every shown text in the form above.
-Bank WithPageTexts(const Bank& bank);
+// The bank with every shown text in the form above (converted in place: hand
+// it a bank that is no longer needed as it was read).
+Bank WithPageTexts(Bank bank);

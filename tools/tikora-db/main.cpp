@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -35,8 +36,7 @@ int usage() {
 }
 
 // Questions outside every mock exam are allowed, but the author should know.
-void reportUndrawable(const Bank& bank) {
-    const BankErrors undrawable = UndrawableQuestions(bank);
+void reportUndrawable(const BankErrors& undrawable) {
     for (const QString& line : undrawable)
         print(stderr, line + QLatin1Char('\n'));
     if (!undrawable.isEmpty())
@@ -50,7 +50,7 @@ int build(const QStringList& args) {
     if (args.size() == 4 && args[2] == QStringLiteral("--css"))
         cssDir = args[3];
     BankErrors errors;
-    const Bank bank = ReadBank(bankDir, errors);
+    Bank bank = ReadBank(bankDir, errors);
     ValidateBank(bank, QDir(cssDir).filePath(QStringLiteral("文章")), errors);
     if (!errors.isEmpty()) {
         for (const QString& e : errors)
@@ -58,15 +58,18 @@ int build(const QStringList& args) {
         print(stderr, QStringLiteral("题库有 %1 处错误，没有生成数据文件。\n").arg(errors.size()));
         return 1;
     }
+    // Said after the write, but taken now: the write converts the bank's texts in place.
+    const QString summary = QStringLiteral("%1: %2 道题，%3 个组，%4 个类别，%5 种题型\n")
+                                .arg(out)
+                                .arg(bank.questions.size())
+                                .arg(bank.groups.size())
+                                .arg(bank.categories.size())
+                                .arg(bank.types.size());
+    const BankErrors undrawable = UndrawableQuestions(bank);
     const QString outFolder = QFileInfo(out).absolutePath();
-    WriteBank(bank, out, DeploymentSettings::ForFolder(outFolder));
-    print(stdout, QStringLiteral("%1: %2 道题，%3 个组，%4 个类别，%5 种题型\n")
-                      .arg(out)
-                      .arg(bank.questions.size())
-                      .arg(bank.groups.size())
-                      .arg(bank.categories.size())
-                      .arg(bank.types.size()));
-    reportUndrawable(bank);
+    WriteBank(std::move(bank), out, DeploymentSettings::ForFolder(outFolder));
+    print(stdout, summary);
+    reportUndrawable(undrawable);
     return 0;
 }
 
