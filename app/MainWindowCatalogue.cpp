@@ -121,7 +121,10 @@ void TFrmMain::ActShiTiKuExecute() {
     if (!Memory->SelectRememberedNode(*TreeView1))
         selectNodeAt(2);
     TreeView1Tag = 0;
-    WebBrowser1->Navigate(QStringLiteral("about:blank"));
+    // Clears the page shown before; at start-up nothing shows yet, and the
+    // first paper comes sooner without a blank page loaded ahead of it.
+    if (WebBrowser1->HasShownPage())
+        WebBrowser1->Navigate(QStringLiteral("about:blank"));
     CoolBar1->setVisible(true);
     TreeView1Click();
 }

@@ -15,12 +15,20 @@ TPictureButton::TPictureButton(const QSize& buttonSize, const QSize& pictureSize
 void TPictureButton::SetPicture(const QString& name) {
     name_ = name;
     normal_ = LoadPicture(name + QStringLiteral(".png"), pictureSize_);
-    hot_ = LoadPicture(name + QStringLiteral("-hot.png"), pictureSize_);
-    setIcon(underMouse() ? hot_ : normal_);
+    hot_ = QPixmap();
+    setIcon(underMouse() ? hotPicture() : normal_);
+}
+
+// The hot picture is read when the mouse first comes: start-up reads only the
+// pictures it shows.
+const QPixmap& TPictureButton::hotPicture() {
+    if (hot_.isNull())
+        hot_ = LoadPicture(name_ + QStringLiteral("-hot.png"), pictureSize_);
+    return hot_;
 }
 
 void TPictureButton::enterEvent(QEnterEvent* event) {
-    setIcon(hot_);
+    setIcon(hotPicture());
     QToolButton::enterEvent(event);
 }
 

@@ -21,6 +21,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    const QPixmap& hotPicture();
+
     QSize pictureSize_;
     QString name_;
     QPixmap normal_;

@@ -44,6 +44,8 @@ public:
     bool ShowFile(const QString& target);
     // The file or "about:blank" shown now.
     QString Location() const;
+    // Whether a page was loaded since the browser was made or replaced.
+    bool HasShownPage() const { return hasDocument_; }
 
     // Runs one statement of the page's script; its value is returned. A statement
     // the page cannot run (an undefined function) raises BrowserError.
