@@ -2,26 +2,12 @@
 
 #include "DataError.h"
 #include "DbConnection.h"
+#include "DbRows.h"
 #include "StatementHandle.h"
 
 #include <sqlite3.h>
 
 namespace {
-
-QVariant readColumn(sqlite3_stmt* stmt, int column) {
-    switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(stmt, column)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt, column));
-    case SQLITE_NULL:
-        return QVariant();
-    default:
-        return QVariant(
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
-                              sqlite3_column_bytes(stmt, column)));
-    }
-}
 
 int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
     if (value.isNull())
@@ -48,9 +34,7 @@ TDbQuery::TDbQuery(TDbConnection& connection)
 
 void TDbQuery::Close() {
     active_ = false;
-    rows_.clear();
-    columns_.clear();
-    names_.clear();
+    rows_.reset();
     row_ = 0;
 }
 
@@ -77,7 +61,7 @@ void TDbQuery::OpenLines(const QStringList& lines) {
 QStringList TDbQuery::OpenColumn(const QString& sql) {
     OpenLines({sql});
     QStringList values;
-    const QString name = names_.value(0);
+    const QString name = FieldNames().value(0);
     for (; !Eof(); Next())
         values << FieldAsString(name);
     return values;
@@ -97,6 +81,18 @@ void TDbQuery::Open() {
 
 void TDbQuery::ExecSQL() {
     run(false);
+}
+
+bool TDbQuery::Eof() const {
+    return !active_ || row_ >= rows_->Count();
+}
+
+int TDbQuery::RecordCount() const {
+    return rows_ ? int(rows_->Count()) : 0;
+}
+
+QStringList TDbQuery::FieldNames() const {
+    return rows_ ? rows_->Names() : QStringList();
 }
 
 void TDbQuery::Next() {
@@ -145,52 +141,35 @@ void TDbQuery::run(bool wantRows) {
                 QStringLiteral("无法绑定参数 %1。")
                     .arg(binding.name.isEmpty() ? QString::number(binding.index) : binding.name));
     }
-    const int columnCount = sqlite3_column_count(stmt.Get());
-    if (wantRows)
-        for (int c = 0; c < columnCount; ++c) {
-            names_ << QString::fromUtf8(sqlite3_column_name(stmt.Get(), c));
-            columns_.insert(names_.last(), c);
-        }
+    auto rows = wantRows ? std::make_shared<TDbRows>(stmt.Get()) : nullptr;
     int rc;
-    while ((rc = sqlite3_step(stmt.Get())) == SQLITE_ROW) {
-        if (!wantRows)
-            continue;
-        std::vector<QVariant> row(columnCount);
-        for (int c = 0; c < columnCount; ++c)
-            row[c] = readColumn(stmt.Get(), c);
-        rows_.push_back(std::move(row));
-    }
-    if (rc != SQLITE_DONE) {
-        Close();
+    while ((rc = sqlite3_step(stmt.Get())) == SQLITE_ROW)
+        if (rows)
+            rows->Keep(stmt.Get());
+    if (rc != SQLITE_DONE)
         throw DbError(connection_.LastError());
-    }
     lastInsertId_ = sqlite3_last_insert_rowid(db);
+    rows_ = std::move(rows);
     active_ = wantRows;
 }
 
-const QVariant& TDbQuery::field(const QString& name) const {
-    const auto it = columns_.constFind(name);
-    if (it == columns_.constEnd())
+int TDbQuery::column(const QString& name) const {
+    if (!rows_)
         throw DbError(QStringLiteral("找不到字段“%1”。").arg(name));
+    const int column = rows_->Column(name);
     if (Eof())
         throw DbError(QStringLiteral("没有当前记录，无法读取字段“%1”。").arg(name));
-    return rows_[row_][*it];
+    return column;
 }
 
 QString TDbQuery::FieldAsString(const QString& name) const {
-    const QVariant& value = field(name);
-    if (value.typeId() == QMetaType::Double)
-        return QString::number(value.toDouble(), 'g', 15);
-    return value.toString();
+    return rows_->Text(row_, column(name));
 }
 
 int TDbQuery::FieldAsInteger(const QString& name) const {
-    const QVariant& value = field(name);
-    if (value.typeId() == QMetaType::Double)
-        return int(value.toDouble());
-    return int(value.toLongLong());
+    return rows_->Integer(row_, column(name));
 }
 
 double TDbQuery::FieldAsFloat(const QString& name) const {
-    return field(name).toDouble();
+    return rows_->Real(row_, column(name));
 }

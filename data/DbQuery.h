@@ -1,18 +1,19 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 class TDbConnection;
+class TDbRows;
 class TStatementHandle;
 
 // A reusable query object: its statement text is a list of lines that the
 // engine receives joined by line breaks. Opening a query runs it and keeps all
-// of its rows (a static cursor), so the caller may walk them while the engine
-// runs other statements. Values from the user or from page script are bound
+// of its rows (a static cursor, TDbRows), so the caller may walk them while the
+// engine runs other statements. Values from the user or from page script are bound
 // to the statement's "?" or ":name" parameters, never spliced into the text.
 class TDbQuery final {
 public:
@@ -41,20 +42,27 @@ public:
     void ExecSQL();
 
     bool Active() const { return active_; }
-    bool Eof() const { return !active_ || row_ >= rows_.size(); }
+    bool Eof() const;
     void Next();
     void First();
-    int RecordCount() const { return int(rows_.size()); }
+    int RecordCount() const;
     qint64 LastInsertId() const { return lastInsertId_; }
 
     // Reads a column of the current row by name; NULL reads as "", 0 or 0.0.
     QString FieldAsString(const QString& name) const;
     int FieldAsInteger(const QString& name) const;
     double FieldAsFloat(const QString& name) const;
-    QStringList FieldNames() const { return names_; }
+    QStringList FieldNames() const;
+
+    // The rows of the open result set and the current one's position (from 0),
+    // for a reader that keeps them after the query moves on. Empty when the
+    // query is closed.
+    std::shared_ptr<const TDbRows> Rows() const { return rows_; }
+    size_t Position() const { return row_; }
 
 private:
-    const QVariant& field(const QString& name) const;
+    // The current row's cell of a column: DbError when there is none.
+    int column(const QString& name) const;
     TStatementHandle prepareOne(const QByteArray& sql) const;
     void run(bool wantRows);
 
@@ -68,9 +76,7 @@ private:
     TDbConnection& connection_;
     QStringList lines_;
     std::vector<Binding> bindings_;
-    QHash<QString, int> columns_;
-    QStringList names_;
-    std::vector<std::vector<QVariant>> rows_;
+    std::shared_ptr<const TDbRows> rows_;
     size_t row_ = 0;
     bool active_ = false;
     qint64 lastInsertId_ = 0;

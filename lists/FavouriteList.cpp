@@ -1,7 +1,8 @@
 #include "FavouriteList.h"
 
+#include "DataError.h"
 #include "DbQuery.h"
-#include "ReviewCells.h"
+#include "DbRows.h"
 
 void OpenFavourites(TDbQuery& query) {
     query.OpenLines({QStringLiteral("SELECT 小题号,题目内容,题目类型 FROM 小题 WHERE 是否收藏=1")});
@@ -13,12 +14,27 @@ void RemoveFavourite(TDbQuery& query, int number) {
     query.ExecSQL();
 }
 
-std::vector<ListedQuestion> ReadListedQuestions(TDbQuery& query) {
-    std::vector<ListedQuestion> rows;
-    rows.reserve(size_t(query.RecordCount()));
-    for (; !query.Eof(); query.Next())
-        rows.push_back({query.FieldAsInteger(QStringLiteral("小题号")),
-                        ReviewPlainText(query.FieldAsString(QStringLiteral("题目内容"))),
-                        query.FieldAsString(QStringLiteral("题目类型"))});
-    return rows;
+TListedQuestions::TListedQuestions(const TDbQuery& query)
+    : rows_(query.Rows()) {
+    if (!rows_)
+        throw DbError(QStringLiteral("找不到字段“小题号”。"));
+    number_ = rows_->Column(QStringLiteral("小题号"));
+    content_ = rows_->Column(QStringLiteral("题目内容"));
+    type_ = rows_->Column(QStringLiteral("题目类型"));
+    if (!query.Eof()) {
+        first_ = query.Position();
+        count_ = rows_->Count() - first_;
+    }
+}
+
+int TListedQuestions::Number(size_t i) const {
+    return rows_->Integer(first_ + i, number_);
+}
+
+QString TListedQuestions::Content(size_t i) const {
+    return rows_->Text(first_ + i, content_);
+}
+
+QString TListedQuestions::Type(size_t i) const {
+    return rows_->Text(first_ + i, type_);
 }

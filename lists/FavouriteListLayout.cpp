@@ -4,25 +4,14 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace FavouriteListLayout {
 
-namespace {
-
-QTableWidgetItem* cell(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
-
-} // namespace
-
-QTableWidget* AddGrid(QWidget* parent) {
-    auto* grid = new QTableWidget(0, 3, parent);
+QTableView* AddGrid(QWidget* parent, QAbstractItemModel* model) {
+    auto* grid = new QTableView(parent);
     grid->setObjectName(QStringLiteral("StringGrid1"));
-    grid->setHorizontalHeaderLabels(
-        {QStringLiteral("序号"), QStringLiteral("    题目内容"), QStringLiteral("题目类型")});
+    grid->setModel(model);
     // The headers' own minimums follow the font and would override the sizes below.
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -44,14 +33,6 @@ QTableWidget* AddGrid(QWidget* parent) {
     grid->setColumnWidth(1, 640);
     grid->setColumnWidth(2, metrics.horizontalAdvance(QStringLiteral("题目类型")) + 8);
     return grid;
-}
-
-void SetRow(QTableWidget* grid, int row, const QString& number, const QString& content,
-            const QString& type) {
-    grid->setItem(row, 0, cell(number));
-    grid->setItem(row, 1, cell(content));
-    grid->item(row, 1)->setToolTip(content); // the whole text where the column cuts it
-    grid->setItem(row, 2, cell(type));
 }
 
 QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, int width,

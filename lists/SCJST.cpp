@@ -6,10 +6,11 @@
 #include "FavouriteListLayout.h"
 #include "Global.h"
 #include "MessageBox.h"
+#include "QuestionListModel.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -23,7 +24,8 @@ void TFrmSCJST::FormCreate() {
     setFont(DialogFont());
     resize(740, 428);
 
-    StringGrid1 = FavouriteListLayout::AddGrid(this);
+    questions_ = new TQuestionListModel(this);
+    StringGrid1 = FavouriteListLayout::AddGrid(this, questions_);
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(41);
@@ -36,7 +38,7 @@ void TFrmSCJST::FormCreate() {
     connect(BitBtn1, &QPushButton::clicked, this, &TFrmSCJST::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFrmSCJST::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, &TFrmSCJST::StringGrid1DblClick);
+    connect(StringGrid1, &QTableView::doubleClicked, this, &TFrmSCJST::StringGrid1DblClick);
 
     // A row of buttons from the left: a hidden button leaves no gap.
     auto* buttons = new QHBoxLayout(Panel1);
@@ -65,28 +67,20 @@ void TFrmSCJST::FormResize() {
 }
 
 void TFrmSCJST::FillData() {
-    const std::vector<ListedQuestion> listed = ReadListedQuestions(DataModule1->ADOQuery2);
-    const int current = StringGrid1->currentRow();
+    TListedQuestions listed(DataModule1->ADOQuery2);
+    const int current = StringGrid1->currentIndex().row();
     rows_.clear();
-    StringGrid1->clearContents();
-    if (listed.empty()) {
-        StringGrid1->setRowCount(1);
-        FavouriteListLayout::SetRow(StringGrid1, 0, QString(), QStringLiteral("没有题目"),
-                                    QString());
-    } else {
-        StringGrid1->setRowCount(int(listed.size()));
-        for (size_t i = 0; i < listed.size(); ++i) {
-            FavouriteListLayout::SetRow(StringGrid1, int(i), QString::number(i + 1),
-                                        listed[i].content, listed[i].type);
-            rows_.push_back(TBH{listed[i].number});
-        }
-    }
+    rows_.reserve(listed.Count());
+    for (size_t i = 0; i < listed.Count(); ++i)
+        rows_.push_back(TBH{listed.Number(i)});
+    questions_->SetQuestions(std::move(listed));
     // The selection stays where it was, or on the last row when that is gone.
-    StringGrid1->setCurrentCell(std::clamp(current, 0, StringGrid1->rowCount() - 1), 0);
+    const int row = std::clamp(current, 0, questions_->rowCount() - 1);
+    StringGrid1->setCurrentIndex(questions_->index(row, 0));
 }
 
 int TFrmSCJST::currentEntry() const {
-    const int row = StringGrid1->currentRow();
+    const int row = StringGrid1->currentIndex().row();
     return row >= 0 && size_t(row) < rows_.size() ? row : -1;
 }
 

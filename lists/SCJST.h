@@ -4,7 +4,8 @@
 #include <vector>
 
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class TQuestionListModel;
 
 // The question list dialog ("收藏夹试题"): lists the questions of the result set
 // open on DataModule1->ADOQuery2 and turns all of them, or the one double-clicked,
@@ -39,7 +40,7 @@ public:
 
     const std::vector<TBH>& Rows() const { return rows_; }
 
-    QTableWidget* StringGrid1 = nullptr;
+    QTableView* StringGrid1 = nullptr;
     QWidget* Panel1 = nullptr;
     QPushButton* BitBtn1 = nullptr; // 生成试卷
     QPushButton* BitBtn2 = nullptr; // 取消收藏
@@ -55,4 +56,5 @@ private:
     int currentEntry() const;
 
     std::vector<TBH> rows_;
+    TQuestionListModel* questions_ = nullptr; // what StringGrid1 shows
 };

@@ -4,6 +4,7 @@
 #include "DataFileOpening.h"
 #include "DataModule.h"
 #include "DbConnection.h"
+#include "DbRows.h"
 #include "PreparedStatement.h"
 #include "StatementHandle.h"
 #include "StatementText.h"
@@ -238,4 +239,36 @@ TEST_F(Query, PreparedStatementRebindsTextsOfEveryLength) {
         EXPECT_EQ(read.Text(2), QStringLiteral("text")) << i; // an empty text is no NULL
     }
     EXPECT_FALSE(read.Step());
+}
+
+// The rows are held as the engine's bytes in blocks: texts of every size, on
+// both sides of a block's end and larger than a block, read back whole, and
+// stay with a reader after the query has run another statement.
+TEST_F(Query, KeptRowsReadBackWholeAndOutliveTheQuery) {
+    TDbQuery& q = module.ADOQuery2;
+    const QList<int> sizes = {0, 1, 300000, 700000, 2500000, 5, 900000, 1048576, 3};
+    QStringList selects;
+    for (int i = 0; i < sizes.size(); ++i)
+        selects << QStringLiteral(
+                       "SELECT %1 AS n, replace(hex(zeroblob(%2)), '00', '题') || '末%1' "
+                       "AS t, X'E4BA8C' AS b, 1.5 AS r")
+                       .arg(i)
+                       .arg(sizes[i]);
+    run(q, {selects.join(QStringLiteral(" UNION ALL "))});
+    ASSERT_EQ(q.RecordCount(), sizes.size());
+    q.Next();
+    const std::shared_ptr<const TDbRows> rows = q.Rows();
+    EXPECT_EQ(q.Position(), 1u);
+    run(q, {QStringLiteral("SELECT 1 AS n")});
+    ASSERT_EQ(rows->Count(), size_t(sizes.size()));
+    const int text = rows->Column(QStringLiteral("t"));
+    for (int i = 0; i < sizes.size(); ++i) {
+        SCOPED_TRACE(sizes[i]);
+        EXPECT_EQ(rows->Integer(size_t(i), rows->Column(QStringLiteral("n"))), i);
+        EXPECT_EQ(rows->Text(size_t(i), text),
+                  QString(sizes[i], QChar(u'题')) + QStringLiteral("末%1").arg(i));
+        EXPECT_EQ(rows->Text(size_t(i), rows->Column(QStringLiteral("b"))), QStringLiteral("二"));
+        EXPECT_EQ(rows->Text(size_t(i), rows->Column(QStringLiteral("r"))), QStringLiteral("1.5"));
+    }
+    EXPECT_THROW(rows->Column(QStringLiteral("没有这一列")), DbError);
 }

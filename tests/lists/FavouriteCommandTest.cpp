@@ -7,7 +7,7 @@
 #include "SCJST.h"
 
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {

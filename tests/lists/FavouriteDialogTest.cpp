@@ -12,7 +12,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -37,6 +37,10 @@ protected:
     }
 };
 
+void selectRow(TFrmSCJST& dialog, int row) {
+    dialog.StringGrid1->setCurrentIndex(dialog.StringGrid1->model()->index(row, 1));
+}
+
 std::vector<int> rowNumbers(const TFrmSCJST& dialog) {
     std::vector<int> numbers;
     for (const TFrmSCJST::TBH& row : dialog.Rows())
@@ -51,12 +55,12 @@ TEST_F(FavouriteDialog, IsLaidOutAsAResizableListWithThreeButtons) {
     d.show();
     ExpectDialogLook(d, QStringLiteral("收藏夹试题"), QSize(740, 428), DialogSizing::Resizable);
 
-    const QTableWidget* grid = d.StringGrid1;
-    ASSERT_EQ(grid->columnCount(), 3);
+    const QTableView* grid = d.StringGrid1;
+    ASSERT_EQ(grid->model()->columnCount(), 3);
     const QStringList headers = {QStringLiteral("序号"), QStringLiteral("    题目内容"),
                                  QStringLiteral("题目类型")};
     for (int c = 0; c < 3; ++c) {
-        EXPECT_EQ(grid->horizontalHeaderItem(c)->text(), headers[c]);
+        EXPECT_EQ(grid->model()->headerData(c, Qt::Horizontal).toString(), headers[c]);
         EXPECT_EQ(grid->horizontalHeader()->sectionResizeMode(c), QHeaderView::Interactive);
     }
     EXPECT_TRUE(grid->horizontalHeader()->isVisible());
@@ -96,7 +100,7 @@ TEST_F(FavouriteDialog, ContentColumnTakesWhatTheOtherColumnsLeave) {
     d.show();
     for (const int width : {740, 1000, 500, 1600}) {
         d.resize(width, 428);
-        const QTableWidget* grid = d.StringGrid1;
+        const QTableView* grid = d.StringGrid1;
         EXPECT_EQ(grid->columnWidth(1),
                   d.frameGeometry().width() - grid->columnWidth(0) - grid->columnWidth(2) - 56)
             << width;
@@ -134,7 +138,7 @@ TEST_F(FavouriteDialog, FillDataListsTheResultSetOpenOnTheSecondQuery) {
         EXPECT_EQ(GridColumn(d.StringGrid1, 0), numbering);
         EXPECT_EQ(GridColumn(d.StringGrid1, 1), contents(c.listed));
         EXPECT_EQ(GridColumn(d.StringGrid1, 2), types);
-        EXPECT_EQ(d.StringGrid1->currentRow(), 0);
+        EXPECT_EQ(d.StringGrid1->currentIndex().row(), 0);
     }
 }
 
@@ -148,14 +152,27 @@ TEST_F(FavouriteDialog, ListsTheTextAsThePageShowsIt) {
     fill(d);
     const QString shown = QStringLiteral("输出语句 cout << x; int a; 对吗（　）？");
     EXPECT_EQ(GridColumn(d.StringGrid1, 1), QStringList{shown});
-    EXPECT_EQ(d.StringGrid1->item(0, 1)->toolTip(), shown);
+    EXPECT_EQ(d.StringGrid1->model()->index(0, 1).data(Qt::ToolTipRole).toString(), shown);
+}
+
+// The list reads its rows when it shows them, from what the query held when
+// FillData ran: later statements on the query change nothing in it.
+TEST_F(FavouriteDialog, ListsWhatTheQueryHeldWhenItWasFilled) {
+    setFavourites({2, 7, 9});
+    SetPaper({999});
+    TFrmSCJST d;
+    fill(d);
+    module->ADOQuery2.OpenLines({QStringLiteral("SELECT * FROM 小题 WHERE 小题号=1")});
+    EXPECT_EQ(GridColumn(d.StringGrid1, 1), contents({2, 7, 9}));
+    d.BitBtn1Click();
+    EXPECT_EQ(PaperNumbers(), (std::vector<int>{2, 7, 9}));
 }
 
 TEST_F(FavouriteDialog, AnEmptyResultSetShowsOneRowSayingSo) {
     setFavourites({2, 7, 9});
     TFrmSCJST d;
     fill(d);
-    ASSERT_EQ(d.StringGrid1->rowCount(), 3);
+    ASSERT_EQ(d.StringGrid1->model()->rowCount(), 3);
     setFavourites({});
     fill(d);
     EXPECT_EQ(GridColumn(d.StringGrid1, 0), QStringList{QString()});
@@ -197,7 +214,7 @@ TEST_P(FavouriteAction, ChangesPaperAndFavouritesAsTheUserAsked) {
     TFrmSCJST dialog;
     fill(dialog);
     onDialogs([&](QDialog&) {
-        dialog.StringGrid1->setCurrentCell(c.row, 1);
+        selectRow(dialog, c.row);
         c.act(dialog);
     });
     const int result = RunModal(dialog);
@@ -205,7 +222,7 @@ TEST_P(FavouriteAction, ChangesPaperAndFavouritesAsTheUserAsked) {
     EXPECT_EQ(PaperNumbers(), c.paper);
     EXPECT_EQ(favourites(), c.left);
     EXPECT_EQ(rowNumbers(dialog), c.listed);
-    EXPECT_EQ(dialog.StringGrid1->currentRow(), c.current);
+    EXPECT_EQ(dialog.StringGrid1->currentIndex().row(), c.current);
     EXPECT_TRUE(ui.Shown().isEmpty());
 }
 
@@ -224,7 +241,7 @@ void closeWindow(TFrmSCJST& d) {
     d.close(); // the window's close button
 }
 void doubleClickCurrent(TFrmSCJST& d) {
-    DoubleClickRow(d.StringGrid1, d.StringGrid1->currentRow());
+    DoubleClickRow(d.StringGrid1, d.StringGrid1->currentIndex().row());
 }
 void closeList(TFrmSCJST& d) {
     d.BitBtn3->click();
@@ -347,7 +364,7 @@ TEST_F(FavouriteDialog, ARefusedRemovalLeavesFlagAndGridAsTheyWere) {
                        "BEGIN SELECT RAISE(ABORT, '不能修改'); END"));
     TFrmSCJST d;
     fill(d);
-    d.StringGrid1->setCurrentCell(1, 0);
+    selectRow(d, 1);
     EXPECT_THROW(d.BitBtn2Click(), DbError);
     EXPECT_EQ(favourites(), (std::vector<int>{2, 7}));
     EXPECT_EQ(rowNumbers(d), (std::vector<int>{2, 7}));

@@ -2,7 +2,7 @@
 
 #include "Global.h"
 
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -88,15 +88,16 @@ std::vector<int> ListsTest::pageQuestions() {
     return result;
 }
 
-QStringList GridColumn(const QTableWidget* grid, int column) {
+QStringList GridColumn(const QTableView* grid, int column) {
     QStringList texts;
-    for (int row = 0; row < grid->rowCount(); ++row)
-        texts << (grid->item(row, column) ? grid->item(row, column)->text() : QString());
+    const QAbstractItemModel* model = grid->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, column).data().toString();
     return texts;
 }
 
-void DoubleClickRow(QTableWidget* grid, int row) {
-    const QPoint at = grid->visualItemRect(grid->item(row, 1)).center();
+void DoubleClickRow(QTableView* grid, int row) {
+    const QPoint at = grid->visualRect(grid->model()->index(row, 1)).center();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
 }

@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-class QTableWidget;
+class QTableView;
 
 // The bank of the list tests. Scope entries (two levels below the root):
 // 第1章 基础 (11), 共同章 (12), 第2章 进阶 (21), 共同章 (22).
@@ -60,6 +60,6 @@ private:
 };
 
 // The texts of one column of a grid, top to bottom.
-QStringList GridColumn(const QTableWidget* grid, int column);
+QStringList GridColumn(const QTableView* grid, int column);
 // Double-clicks a row of a shown grid with the mouse.
-void DoubleClickRow(QTableWidget* grid, int row);
+void DoubleClickRow(QTableView* grid, int row);
