@@ -1,5 +1,6 @@
 #include "DbConnection.h"
 
+#include "ContainsText.h"
 #include "DataError.h"
 #include "DataFileFormat.h"
 #include "EngineErrorText.h"
@@ -139,6 +140,7 @@ void TDbConnection::openSqlite(const QString& path, int flags) {
     sqlite3_busy_timeout(db_, BusyTimeoutMs);
     try {
         PinyinCollation::Register(db_);
+        ContainsText::Register(db_);
         // Reading the schema proves that the image is a database; the page limit keeps
         // the file below SQLite's lock bytes.
         Execute(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA max_page_count=%1;"

@@ -53,13 +53,33 @@ std::vector<int> ScopeNumbers(TDbQuery& query, const QStringList& names) {
 }
 
 void OpenMatches(TDbQuery& query, const QString& text, const std::vector<int>& scope) {
-    // What the screen shows as "<<" the bank stores as "&lt;&lt;": either form finds it.
-    query.SetLines({QStringLiteral("SELECT * FROM 小题 WHERE (题目内容 LIKE ?"),
-                    QStringLiteral(" OR 题目内容 LIKE ?)"),
+    // What the screen shows as "<<" the bank stores as "&lt;&lt;": either form
+    // finds it. A text without such characters has one form, and a second
+    // condition would only search every text again.
+    QStringList forms = {text};
+    if (AsStoredMarkup(text) != text)
+        forms << AsStoredMarkup(text);
+    QStringList conditions;
+    for (const QString& form : forms)
+        conditions << (IsPlainPiece(form) ? QStringLiteral("CONTAINS_TEXT(题目内容, ?)")
+                                          : QStringLiteral("题目内容 LIKE ?"));
+    query.SetLines({QStringLiteral("SELECT * FROM 小题 WHERE (") +
+                        conditions.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                     QStringLiteral(" AND 所属编号 ") + StatementText::InList(scope)});
-    query.Bind(1, ContainsPattern(text));
-    query.Bind(2, ContainsPattern(AsStoredMarkup(text)));
+    for (int i = 0; i < forms.size(); ++i)
+        query.Bind(i + 1, IsPlainPiece(forms[i]) ? forms[i] : ContainsPattern(forms[i]));
     query.Open();
+}
+
+bool IsPlainPiece(const QString& text) {
+    constexpr qsizetype longest = 1000; // far below LIKE's limit of 50,000 bytes
+    if (text.size() > longest)
+        return false;
+    for (const QChar c : text)
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c.unicode() == 0 ||
+            (c.unicode() < 0x80 && c.isLetter()))
+            return false;
+    return true;
 }
 
 QString AsStoredMarkup(const QString& text) {

@@ -31,4 +31,10 @@ QString AsStoredMarkup(const QString& text);
 // The LIKE pattern that finds `text` anywhere; its own wildcards stay wildcards.
 QString ContainsPattern(const QString& text);
 
+// Whether LIKE would find `text` anywhere exactly as it is: it holds no
+// wildcard, no ASCII letter (whose case LIKE ignores) and no NUL (where LIKE's
+// pattern ends), so a plain search (CONTAINS_TEXT) finds the same questions.
+// A very long text stays with LIKE, which refuses patterns beyond its limit.
+bool IsPlainPiece(const QString& text);
+
 } // namespace QuestionSearch

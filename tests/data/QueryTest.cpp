@@ -272,3 +272,40 @@ TEST_F(Query, KeptRowsReadBackWholeAndOutliveTheQuery) {
     }
     EXPECT_THROW(rows->Column(QStringLiteral("没有这一列")), DbError);
 }
+
+// CONTAINS_TEXT finds what LIKE '%piece%' finds for a piece without wildcards
+// and ASCII letters, on every kind of value.
+TEST_F(Query, ContainsTextFindsWhatLikeFinds) {
+    const QStringList values = {QStringLiteral("'下列是偶数的是（　）。'"),
+                                QStringLiteral("'路径 C:\\题库 中的反斜杠'"),
+                                QStringLiteral("'a &lt;&lt; b'"),
+                                QStringLiteral("''"),
+                                QStringLiteral("NULL"),
+                                QStringLiteral("12345"),
+                                QStringLiteral("2.5"),
+                                QStringLiteral("X'E4BA8C'"),
+                                QStringLiteral("'二'")};
+    const QStringList pieces = {QString(),
+                                QStringLiteral("偶数"),
+                                QStringLiteral("（　）"),
+                                QStringLiteral("\\题"),
+                                QStringLiteral("&lt;&lt; "),
+                                QStringLiteral("234"),
+                                QStringLiteral(".5"),
+                                QStringLiteral("二"),
+                                QStringLiteral("奇数"),
+                                QStringLiteral("'")};
+    TDbQuery& q = module.ADOQuery2;
+    for (const QString& value : values)
+        for (const QString& piece : pieces) {
+            SCOPED_TRACE((value + QStringLiteral(" / ") + piece).toStdString());
+            q.SetLines({QStringLiteral("SELECT CONTAINS_TEXT(%1, ?) AS fast, "
+                                       "(%1 LIKE '%' || ? || '%') AS slow")
+                            .arg(value)});
+            q.Bind(1, piece);
+            q.Bind(2, piece);
+            q.Open();
+            EXPECT_EQ(q.FieldAsString(QStringLiteral("fast")),
+                      q.FieldAsString(QStringLiteral("slow")));
+        }
+}
