@@ -4,16 +4,16 @@
 
 namespace {
 
-// The height a table takes until it has been laid out once; after that the
-// browser remembers its real height ("auto"). About one question with four
-// options, or one toolbar line, so that the scroll bar is roughly right before
-// the user scrolls.
-const QString LazyLayoutCss = QStringLiteral("body.TestBody table {\n"
-                                             "  content-visibility: auto;\n"
-                                             "  contain-intrinsic-size: auto 120px;\n"
-                                             "}\n"
-                                             "body.TestBody table.TestToolBar {\n"
-                                             "  contain-intrinsic-size: auto 30px;\n"
+// A paper is a run of sections (a type note or a group head with the questions
+// after it), each a div. The browser lays out a section only when it comes
+// near the view; until then the section takes the height given here, after
+// that the height it had ("auto"). The question blocks themselves are tables,
+// which the browser cannot skip this way. Printing lays out everything.
+const QString LazyLayoutCss = QStringLiteral("@media screen {\n"
+                                             "  body.TestBody div.MiddleFont {\n"
+                                             "    content-visibility: auto;\n"
+                                             "    contain-intrinsic-size: auto 600px;\n"
+                                             "  }\n"
                                              "}\n");
 
 } // namespace

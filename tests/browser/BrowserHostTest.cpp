@@ -110,6 +110,39 @@ TEST_F(BrowserHost, APageShownAgainStartsAtItsTop) {
                     .contains(QStringLiteral("新的试卷")));
 }
 
+// The sections of a paper far below the view are not laid out until they come
+// near it: until then each keeps a placeholder height, not its own.
+TEST_F(BrowserHost, SectionsOfAPaperAreLaidOutWhenTheyComeIntoView) {
+    place.resize(600, 400);
+    place.show();
+    QString sections;
+    for (int i = 1; i <= 40; ++i)
+        sections +=
+            QStringLiteral("<div class=\"MiddleFont\" id=\"zoom\">"
+                           "<table><tr><td style=\"height: 1500px\">第%1节</td></tr></table>"
+                           "</div>")
+                .arg(i);
+    host->Navigate(write(QStringLiteral("卷.html"),
+                         HtmlPage({}, QStringLiteral("<div>") + sections + QStringLiteral("</div>"))
+                             .replace("<body>", "<body class=\"TestBody\">")));
+    const auto height = [&](int section) {
+        return host
+            ->RunScript(QStringLiteral("document.querySelectorAll('div.MiddleFont')[%1]"
+                                       ".offsetHeight")
+                            .arg(section - 1))
+            .toInt();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return height(1) > 1500; }));
+    EXPECT_LT(height(40), 1500);
+    EXPECT_TRUE(host->RunScript(QStringLiteral("document.body.textContent"))
+                    .toString()
+                    .contains(QStringLiteral("第40节")));
+
+    host->RunScript(
+        QStringLiteral("document.querySelectorAll('div.MiddleFont')[39].scrollIntoView()"));
+    EXPECT_TRUE(WaitUntil([&] { return height(40) > 1500; }));
+}
+
 TEST_F(BrowserHost, RunScriptReturnsValuesOfPageScript) {
     host->Navigate(write(
         QStringLiteral("s.html"),

@@ -180,9 +180,10 @@ TEST_F(BigPaper, ShowAllAnswersReachesEveryQuestion) {
 }
 
 TEST_F(BigPaper, TheLastQuestionIsFoundPrintedAndMarked) {
-    // On screen the questions are laid out only when they come into view.
-    EXPECT_EQ(page(QStringLiteral("getComputedStyle(document.querySelector('table'))"
-                                  ".contentVisibility")),
+    // On screen the sections are laid out only when they come into view.
+    EXPECT_EQ(page(QStringLiteral("getComputedStyle(document.getElementById('T%1_%1')"
+                                  ".closest('div.MiddleFont')).contentVisibility")
+                       .arg(Questions)),
               QStringLiteral("auto"));
     const QString last = QStringLiteral("第%1题的题目文字").arg(Questions);
     EXPECT_EQ(findMatches(*host->View()->page(), last), 1);
