@@ -110,14 +110,15 @@ QString scriptString(const QString& text) {
 
 // The first element of the document, in document order, whose id or name
 // equals the key. Ids such as "1234/0" are looked up as they are: no selectors.
-// The named elements are indexed once per call, so that looking up every
-// option of a big paper walks the page once.
+// The named elements are indexed once per call, and only under the names
+// asked for, so that looking up every option of a big paper walks the page once.
 const QString FindElementFunction = QStringLiteral(
+    "var wanted = new Set(keys);\n"
     "var named = new Map();\n"
     "var withName = document.querySelectorAll('[name]');\n"
     "for (var i = 0; i < withName.length; i++) {\n"
     "    var name = withName[i].getAttribute('name');\n"
-    "    if (!named.has(name))\n"
+    "    if (wanted.has(name) && !named.has(name))\n"
     "        named.set(name, withName[i]);\n"
     "}\n"
     "function find(key) {\n"
