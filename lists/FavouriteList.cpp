@@ -1,6 +1,5 @@
 #include "FavouriteList.h"
 
-#include "DataError.h"
 #include "DbQuery.h"
 #include "DbRows.h"
 
@@ -14,17 +13,15 @@ void RemoveFavourite(TDbQuery& query, int number) {
     query.ExecSQL();
 }
 
-TListedQuestions::TListedQuestions(const TDbQuery& query)
-    : rows_(query.Rows()) {
-    if (!rows_)
-        throw DbError(QStringLiteral("找不到字段“小题号”。"));
+TListedQuestions::TListedQuestions(const TDbQuery& query) {
+    if (query.Eof())
+        return; // nothing to read, so no column is asked for
+    rows_ = query.Rows();
     number_ = rows_->Column(QStringLiteral("小题号"));
     content_ = rows_->Column(QStringLiteral("题目内容"));
     type_ = rows_->Column(QStringLiteral("题目类型"));
-    if (!query.Eof()) {
-        first_ = query.Position();
-        count_ = rows_->Count() - first_;
-    }
+    first_ = query.Position();
+    count_ = rows_->Count() - first_;
 }
 
 int TListedQuestions::Number(size_t i) const {

@@ -20,7 +20,8 @@ void RemoveFavourite(TDbQuery& query, int number);
 class TListedQuestions final {
 public:
     TListedQuestions() = default; // no question
-    // Raises DbError when one of the three columns is missing.
+    // Raises DbError when there is a row to read and one of the three
+    // columns is missing.
     explicit TListedQuestions(const TDbQuery& query);
 
     size_t Count() const { return count_; }

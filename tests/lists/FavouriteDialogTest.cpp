@@ -181,6 +181,23 @@ TEST_F(FavouriteDialog, AnEmptyResultSetShowsOneRowSayingSo) {
     EXPECT_TRUE(d.Rows().empty());
 }
 
+// With no row to read the list asks for no column: a closed query or an empty
+// result of any columns lists "没有题目".
+TEST_F(FavouriteDialog, NothingToReadNeedsNoColumns) {
+    setFavourites({2, 7});
+    for (const bool closed : {true, false}) {
+        TFrmSCJST d;
+        fill(d);
+        if (closed)
+            module->ADOQuery2.Close();
+        else
+            module->ADOQuery2.OpenLines({QStringLiteral("SELECT 1 AS 其他 WHERE 0")});
+        d.FillData();
+        EXPECT_TRUE(d.Rows().empty()) << closed;
+        EXPECT_EQ(GridColumn(d.StringGrid1, 1), QStringList{QStringLiteral("没有题目")}) << closed;
+    }
+}
+
 TEST_F(FavouriteDialog, AResultSetWithoutTheColumnsLeavesTheGridAsItWas) {
     setFavourites({2, 7});
     TFrmSCJST d;
