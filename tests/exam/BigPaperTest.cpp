@@ -1,5 +1,5 @@
 // A paper of many questions in the real browser: grading reads and colours
-// every question, "显示全部答案" reaches every question, and the questions far
+// every question, "显示全部答案" and the text size reach every question, and the questions far
 // below the visible part (laid out only when scrolled to) are still found,
 // printed and marked as favourites.
 
@@ -40,7 +40,8 @@ QMap<QString, QString> bigBank() {
     QMap<QString, QString> files = SmallBankFiles();
     QString bank = QStringLiteral("@类别 11 10 1 第1章 基础\n@所属 11\n");
     for (int i = 1; i <= Questions; ++i)
-        bank += QStringLiteral("@题 %1\n第%2题的题目文字（　）。\n@A 甲\n@B 乙\n@C 丙\n@D 丁\n"
+        bank += QStringLiteral("@题 %1\n第%2题的题目文字<code>int</code>（　）。\n@A 甲\n@B 乙\n"
+                               "@C 丙\n@D 丁\n"
                                "@答案 %3\n@解释 第%2题的解释。\n")
                     .arg(multiple(i) ? QStringLiteral("多选题") : QStringLiteral("单选题"))
                     .arg(i)
@@ -177,6 +178,38 @@ TEST_F(BigPaper, ShowAllAnswersReachesEveryQuestion) {
     EXPECT_EQ(page(state), allHidden);
     page(QStringLiteral("showAllAnswer(1); answerAgain()"));
     EXPECT_EQ(page(state), allHidden);
+}
+
+// The page's text size steps give every element the size they would give it
+// set on the element itself, program text (which has a smaller size of its
+// own) and the toolbars included, and they stop at the ends of the scale.
+TEST_F(BigPaper, TheTextSizeReachesEveryElement) {
+    const QString sizes = QStringLiteral(
+        "(function () {\n"
+        "  var all = document.getElementsByTagName('*'), out = [];\n"
+        "  for (var i = 0; i < all.length; i += 7) out.push(getComputedStyle(all[i]).fontSize);\n"
+        "  var code = document.getElementsByTagName('code');\n"
+        "  out.push(getComputedStyle(code[0]).fontSize);\n"
+        "  out.push(getComputedStyle(code[code.length - 1]).fontSize);\n"
+        "  return out.join();\n"
+        "})()");
+    const QString onEveryElement = QStringLiteral(
+        "(function () { var all = document.getElementsByTagName('*');"
+        " for (var i = 0; i < all.length; i++) all[i].style.fontSize = szs[ii]; })()");
+    const QString before = page(sizes);
+    for (const char* step : {"changeFont(1)",
+                             "changeFont(1); changeFont(1); changeFont(1); "
+                             "changeFont(1)",
+                             "changeFont(0)"}) {
+        SCOPED_TRACE(step);
+        page(QString::fromLatin1(step));
+        const QString stepped = page(sizes);
+        EXPECT_NE(stepped, before);
+        page(onEveryElement);
+        EXPECT_EQ(page(sizes), stepped);
+    }
+    EXPECT_EQ(page(QStringLiteral("document.body.style.fontSize + ' ' + ii")),
+              QStringLiteral("x-large 5"));
 }
 
 TEST_F(BigPaper, TheLastQuestionIsFoundPrintedAndMarked) {

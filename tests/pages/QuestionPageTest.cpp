@@ -16,7 +16,7 @@
 namespace {
 
 // The lines of a page before its body: the head, the script and the caption cell.
-constexpr int HeadLines = 70;
+constexpr int HeadLines = 75;
 
 // The bank's questions go into chapter 11 of the small bank's catalogue.
 QMap<QString, QString> bankWith(const QString& questions) {
@@ -239,6 +239,7 @@ TEST_F(QuestionPageTest, HeadHoldsTheScriptTitleAndTextColour) {
             QStringLiteral("var ii=3;"),
             QStringLiteral("var szs = new Array( "
                            "'xx-small','x-small','small','medium','large','x-large','xx-large');"),
+            QStringLiteral("var fontSheet=null;"),
             QStringLiteral("function changeFont(mode){"),
             QStringLiteral("  if (mode==0)"),
             QStringLiteral("  {"),
@@ -248,10 +249,16 @@ TEST_F(QuestionPageTest, HeadHoldsTheScriptTitleAndTextColour) {
             QStringLiteral("  {"),
             QStringLiteral("    if (ii==6) return;ii+=1;"),
             QStringLiteral("  }"),
-            QStringLiteral("  for(var j=0;j<document.all.length;j++)"),
+            QStringLiteral("  if (!fontSheet)"),
             QStringLiteral("  {"),
-            QStringLiteral("    document.all[j].style.fontSize=szs[ii];"),
-            QStringLiteral("  }}"),
+            QStringLiteral("    fontSheet=new CSSStyleSheet();"),
+            QStringLiteral("    document.adoptedStyleSheets=document.adoptedStyleSheets.concat("
+                           "[fontSheet]);"),
+            QStringLiteral("  }"),
+            QStringLiteral("  fontSheet.replaceSync('html, html * { font-size: '+szs[ii]+' "
+                           "!important; }');"),
+            QStringLiteral("  document.documentElement.style.fontSize=szs[ii];"),
+            QStringLiteral("  document.body.style.fontSize=szs[ii];}"),
             QStringLiteral("function scbt(id){"),
             QStringLiteral("  external.DoSeaarchData(id);}"),
             QStringLiteral("function showAllAnswer(mode){"),
