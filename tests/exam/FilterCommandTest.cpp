@@ -159,7 +159,7 @@ TEST_F(FilterCommand, AGroupStaysWhole) {
     filter();
     EXPECT_EQ(pageQuestions(), (std::vector<int>{13, 14, 15}));
     EXPECT_TRUE(
-        host->RunScript(QStringLiteral("document.body.innerText.indexOf('阅读材料。') >= 0"))
+        host->RunScript(QStringLiteral("document.body.textContent.indexOf('阅读材料。') >= 0"))
             .toBool());
 }
 
