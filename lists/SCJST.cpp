@@ -8,6 +8,7 @@
 #include "MessageBox.h"
 #include "QuestionListModel.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTableView>
@@ -60,6 +61,18 @@ void TFrmSCJST::resizeEvent(QResizeEvent* event) {
     FormResize();
 }
 
+// A list of thousands of questions widens 序号 to its last number, which would
+// otherwise show as "1…"; the content column gives up the difference.
+void TFrmSCJST::fitNumberColumn() {
+    const QFontMetrics metrics(StringGrid1->font());
+    const int wanted =
+        metrics.horizontalAdvance(QLatin1Char(' ') + QString::number(questions_->rowCount())) + 8;
+    if (wanted <= StringGrid1->columnWidth(0))
+        return;
+    StringGrid1->setColumnWidth(0, wanted);
+    FormResize();
+}
+
 // The content column takes what the other two leave of the outer width.
 void TFrmSCJST::FormResize() {
     StringGrid1->setColumnWidth(1, frameGeometry().width() - StringGrid1->columnWidth(0) -
@@ -74,6 +87,7 @@ void TFrmSCJST::FillData() {
     for (size_t i = 0; i < listed.Count(); ++i)
         rows_.push_back(TBH{listed.Number(i)});
     questions_->SetQuestions(std::move(listed));
+    fitNumberColumn();
     // The selection stays where it was, or on the last row when that is gone.
     const int row = std::clamp(current, 0, questions_->rowCount() - 1);
     StringGrid1->setCurrentIndex(questions_->index(row, 0));

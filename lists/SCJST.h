@@ -52,6 +52,7 @@ protected:
 private:
     void FormCreate();
     void FormResize();
+    void fitNumberColumn();
     // The current row when it shows a listed question, otherwise -1.
     int currentEntry() const;
 

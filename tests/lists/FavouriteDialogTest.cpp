@@ -107,6 +107,27 @@ TEST_F(FavouriteDialog, ContentColumnTakesWhatTheOtherColumnsLeave) {
     }
 }
 
+// A list of thousands of rows shows its last number whole; the content column
+// still takes what the others leave.
+TEST_F(FavouriteDialog, TheNumberColumnFitsTheLastNumberOfALongList) {
+    TFrmSCJST d;
+    d.show();
+    const int narrow = d.StringGrid1->columnWidth(0);
+    module->ADOQuery2.OpenLines(
+        {QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n "
+                        "WHERE x < 1000) SELECT 小题.* FROM 小题, n")});
+    d.FillData();
+    const QTableView* grid = d.StringGrid1;
+    const int rows = grid->model()->rowCount();
+    ASSERT_GE(rows, 10000);
+    const QFontMetrics metrics(grid->font());
+    EXPECT_GT(grid->columnWidth(0), narrow);
+    EXPECT_GE(grid->columnWidth(0),
+              metrics.horizontalAdvance(QLatin1Char(' ') + QString::number(rows)) + 8);
+    EXPECT_EQ(grid->columnWidth(1),
+              d.frameGeometry().width() - grid->columnWidth(0) - grid->columnWidth(2) - 56);
+}
+
 TEST_F(FavouriteDialog, FillDataListsTheResultSetOpenOnTheSecondQuery) {
     const struct {
         const char* name;
