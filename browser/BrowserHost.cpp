@@ -185,6 +185,18 @@ void TBrowserHost::createView() {
     page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     // A printout is the paper on white paper.
     page_->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds, false);
+    // Papers are rewritten into the same file: showing it again must not bring
+    // back the scroll position of the paper before. With this the browser saves
+    // the state of the page's form controls while it parses (about 3 s more to
+    // open a paper of 10,000 questions); without it, it does so when the page is
+    // left (8 to 10 s to leave such a paper, measured with a new address for
+    // every load and with scrolling to the top before leaving).
+    QWebEngineScript fromTop;
+    fromTop.setName(QStringLiteral("tikora-from-top"));
+    fromTop.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    fromTop.setWorldId(QWebEngineScript::MainWorld);
+    fromTop.setSourceCode(QStringLiteral("history.scrollRestoration = 'manual';"));
+    page_->scripts().insert(fromTop);
     layout_->addWidget(view_);
     hasDocument_ = false;
     connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
@@ -231,24 +243,8 @@ bool TBrowserHost::ShowFile(const QString& target) {
     return load(url);
 }
 
-// Papers are rewritten into the same file. Loaded again under the same address,
-// the browser takes it for a reload and brings back the scroll position of the
-// paper before; each load of a local file therefore gets an address of its own
-// (a query the file's loading ignores). history.scrollRestoration would do the
-// same, but with it the browser saves the state of every form control of the
-// page while it parses, which costs seconds on a paper of thousands of questions.
-QUrl TBrowserHost::addressOfItsOwn(const QUrl& url) {
-    static qint64 loads = 0;
-    if (!url.isLocalFile() || url.hasQuery() || url.hasFragment())
-        return url;
-    QUrl own = url;
-    own.setQuery(QStringLiteral("load=%1").arg(++loads));
-    return own;
-}
-
-bool TBrowserHost::load(const QUrl& target) {
+bool TBrowserHost::load(const QUrl& url) {
     requireResponsivePage();
-    const QUrl url = addressOfItsOwn(target);
     TBrowserPage& shown = page();
     const QString name = url.isLocalFile() ? url.toLocalFile() : url.toString();
     TLongWork work(QStringLiteral("正在打开页面……"));

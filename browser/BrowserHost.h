@@ -119,8 +119,7 @@ private:
     void requireResponsivePage() const;
     void ensureDocument();
     // False when the page could not be loaded; raises when the wait fails.
-    bool load(const QUrl& target);
-    static QUrl addressOfItsOwn(const QUrl& url);
+    bool load(const QUrl& url);
     QVariant evaluate(const QString& script);
     void addPrintStyle(const QString& css);
     QVariant evaluateOnElements(const QString& body, const QStringList& keys,
