@@ -140,9 +140,11 @@ double perQuestion(int questions, int builds) {
     return Median(samples) / double(XiaoTiList.size());
 }
 
+// Three builds at 100,000 as well: a single one is at the mercy of whatever
+// else the machine does in its second or two.
 double paperBuildScaling() {
     const double small = perQuestion(1000, 7);
-    return perQuestion(100000, 1) / small;
+    return perQuestion(100000, 3) / small;
 }
 
 // The first build of the process, so that no freed block of an earlier build hides growth.
