@@ -214,6 +214,7 @@ TQuestionMap::TQuestionMap(TBrowserHost& browser, QWidget* parent)
     layout->addWidget(body_, 1);
     SetCollapsed(false);
 
+    connect(&browser_, &TBrowserHost::loadStarting, this, &TQuestionMap::pageLeaving);
     connect(&browser_, &TBrowserHost::loaded, this, &TQuestionMap::pageLoaded);
     poll_.setInterval(PollMs);
     connect(&poll_, &QTimer::timeout, this, &TQuestionMap::poll);
@@ -227,6 +228,15 @@ void TQuestionMap::SetCollapsed(bool collapsed) {
     collapse_->setToolTip(collapsed ? QStringLiteral("展开答题卡") : QStringLiteral("收起答题卡"));
     setFixedWidth(collapsed ? CollapsedWidth : ExpandedWidth);
     emit collapsedChanged(collapsed);
+}
+
+// The map of the page before goes at once: a big paper takes seconds to load,
+// and its marks must not stand beside the new one meanwhile.
+void TQuestionMap::pageLeaving() {
+    ++generation_;
+    waiting_ = false;
+    model_.SetQuestions({}, {});
+    summary_->clear();
 }
 
 void TQuestionMap::pageLoaded() {

@@ -75,6 +75,7 @@ signals:
     void collapsedChanged(bool collapsed);
 
 private:
+    void pageLeaving();
     void pageLoaded();
     void poll();
     void applyLayout(const QVariant& value);

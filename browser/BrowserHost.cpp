@@ -261,6 +261,7 @@ bool TBrowserHost::load(const QUrl& url) {
                 finish();
             });
     const auto ended = endOnRendererExit(shown, wait);
+    emit loadStarting();
     shown.load(url);
     const bool inTime = wait.Wait(boundFor(LoadTimeoutMs, fileBytes(url)), &shown);
     page(); // raises when the browser was closed meanwhile

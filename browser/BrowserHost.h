@@ -108,6 +108,8 @@ public:
     void RestrictToFolder(const QString& folder);
 
 signals:
+    // The program starts loading a page over the one shown.
+    void loadStarting();
     // A page finished loading (also after a navigation the page started itself).
     void loaded();
     // A link or a request that was refused because it would leave the machine.

@@ -97,6 +97,25 @@ TEST_F(QuestionMapTest, CellsFollowTicksFlagsAndGrading) {
     EXPECT_TRUE(model().Flagged(2)); // the flag is the candidate's own
 }
 
+// A big paper takes seconds to load: the marks of the paper before do not stay
+// beside it meanwhile, and the new paper's cells come when it is there.
+TEST_F(QuestionMapTest, TheMapOfThePaperBeforeGoesWhenTheNextStartsLoading) {
+    page(QStringLiteral("document.getElementById('1/1').click()"));
+    ui.Answer(MsgResult::No); // not stored
+    window->ToolButton8Click();
+    ASSERT_EQ(model().GradeOf(0), Grade::Right);
+
+    int cellsAtStart = -1;
+    const QMetaObject::Connection watch =
+        QObject::connect(window->WebBrowser1, &TBrowserHost::loadStarting,
+                         [&] { cellsAtStart = model().rowCount(); });
+    clickNode(QStringLiteral("第2章 进阶"));
+    QObject::disconnect(watch);
+    EXPECT_EQ(cellsAtStart, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(model().rowCount() > 0, 10000);
+    EXPECT_EQ(model().GradeOf(0), Grade::None);
+}
+
 TEST_F(QuestionMapTest, AClickOnACellBringsItsQuestionIntoView) {
     window->resize(900, 300); // room for a question or two only
     QTest::qWait(100);
