@@ -7,19 +7,15 @@
 namespace {
 
 bool isAllowedTag(QStringView name) {
-    static const QLatin1String tags[] = {
-        QLatin1String("pre"),   QLatin1String("code"),  QLatin1String("br"),
-        QLatin1String("p"),     QLatin1String("b"),     QLatin1String("strong"),
-        QLatin1String("i"),     QLatin1String("em"),    QLatin1String("u"),
-        QLatin1String("sub"),   QLatin1String("sup"),   QLatin1String("span"),
-        QLatin1String("div"),   QLatin1String("table"), QLatin1String("thead"),
-        QLatin1String("tbody"), QLatin1String("tr"),    QLatin1String("th"),
-        QLatin1String("td"),    QLatin1String("ul"),    QLatin1String("ol"),
-        QLatin1String("li")};
-    for (const QLatin1String tag : tags)
-        if (name.compare(tag, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return IsTagNamed(name,
+                      {QLatin1String("pre"),   QLatin1String("code"),  QLatin1String("br"),
+                       QLatin1String("p"),     QLatin1String("b"),     QLatin1String("strong"),
+                       QLatin1String("i"),     QLatin1String("em"),    QLatin1String("u"),
+                       QLatin1String("sub"),   QLatin1String("sup"),   QLatin1String("span"),
+                       QLatin1String("div"),   QLatin1String("table"), QLatin1String("thead"),
+                       QLatin1String("tbody"), QLatin1String("tr"),    QLatin1String("th"),
+                       QLatin1String("td"),    QLatin1String("ul"),    QLatin1String("ol"),
+                       QLatin1String("li")});
 }
 
 } // namespace

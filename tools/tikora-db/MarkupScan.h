@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QStringView>
+#include <initializer_list>
 
 // Scanning of the bank's markup by hand, character by character: the checks
 // and conversions of the build run once for every text of a bank, where a
@@ -68,4 +70,12 @@ inline bool ReadMarkupTag(QStringView text, qsizetype lt, MarkupTag& tag) {
     tag.rest = text.mid(nameEnd, gt - nameEnd);
     tag.end = gt + 1;
     return true;
+}
+
+// Whether a tag's name is one of `names`, in any case.
+inline bool IsTagNamed(QStringView name, std::initializer_list<QLatin1String> names) {
+    for (const QLatin1String known : names)
+        if (name.compare(known, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }

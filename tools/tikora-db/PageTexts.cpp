@@ -5,16 +5,11 @@
 namespace {
 
 bool isBlockTag(QStringView name) {
-    static const QLatin1String tags[] = {
-        QLatin1String("pre"),   QLatin1String("p"),     QLatin1String("div"),
-        QLatin1String("table"), QLatin1String("thead"), QLatin1String("tbody"),
-        QLatin1String("tr"),    QLatin1String("th"),    QLatin1String("td"),
-        QLatin1String("ul"),    QLatin1String("ol"),    QLatin1String("li"),
-        QLatin1String("br")};
-    for (const QLatin1String tag : tags)
-        if (name.compare(tag, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return IsTagNamed(name, {QLatin1String("pre"), QLatin1String("p"), QLatin1String("div"),
+                             QLatin1String("table"), QLatin1String("thead"), QLatin1String("tbody"),
+                             QLatin1String("tr"), QLatin1String("th"), QLatin1String("td"),
+                             QLatin1String("ul"), QLatin1String("ol"), QLatin1String("li"),
+                             QLatin1String("br")});
 }
 
 // The name of the tag that starts at `lt` ("<name" or "</name"), empty when none does.
