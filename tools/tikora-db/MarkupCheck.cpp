@@ -7,15 +7,16 @@
 namespace {
 
 bool isAllowedTag(QStringView name) {
-    return IsTagNamed(name,
-                      {QLatin1String("pre"),   QLatin1String("code"),  QLatin1String("br"),
-                       QLatin1String("p"),     QLatin1String("b"),     QLatin1String("strong"),
-                       QLatin1String("i"),     QLatin1String("em"),    QLatin1String("u"),
-                       QLatin1String("sub"),   QLatin1String("sup"),   QLatin1String("span"),
-                       QLatin1String("div"),   QLatin1String("table"), QLatin1String("thead"),
-                       QLatin1String("tbody"), QLatin1String("tr"),    QLatin1String("th"),
-                       QLatin1String("td"),    QLatin1String("ul"),    QLatin1String("ol"),
-                       QLatin1String("li")});
+    static const QLatin1String names[] = {
+        QLatin1String("pre"),   QLatin1String("code"),  QLatin1String("br"),
+        QLatin1String("p"),     QLatin1String("b"),     QLatin1String("strong"),
+        QLatin1String("i"),     QLatin1String("em"),    QLatin1String("u"),
+        QLatin1String("sub"),   QLatin1String("sup"),   QLatin1String("span"),
+        QLatin1String("div"),   QLatin1String("table"), QLatin1String("thead"),
+        QLatin1String("tbody"), QLatin1String("tr"),    QLatin1String("th"),
+        QLatin1String("td"),    QLatin1String("ul"),    QLatin1String("ol"),
+        QLatin1String("li")};
+    return IsTagNamed(name, names);
 }
 
 } // namespace

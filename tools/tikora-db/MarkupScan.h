@@ -2,7 +2,7 @@
 
 #include <QLatin1String>
 #include <QStringView>
-#include <initializer_list>
+#include <span>
 
 // Scanning of the bank's markup by hand, character by character: the checks
 // and conversions of the build run once for every text of a bank, where a
@@ -73,7 +73,7 @@ inline bool ReadMarkupTag(QStringView text, qsizetype lt, MarkupTag& tag) {
 }
 
 // Whether a tag's name is one of `names`, in any case.
-inline bool IsTagNamed(QStringView name, std::initializer_list<QLatin1String> names) {
+inline bool IsTagNamed(QStringView name, std::span<const QLatin1String> names) {
     for (const QLatin1String known : names)
         if (name.compare(known, Qt::CaseInsensitive) == 0)
             return true;

@@ -5,11 +5,13 @@
 namespace {
 
 bool isBlockTag(QStringView name) {
-    return IsTagNamed(name, {QLatin1String("pre"), QLatin1String("p"), QLatin1String("div"),
-                             QLatin1String("table"), QLatin1String("thead"), QLatin1String("tbody"),
-                             QLatin1String("tr"), QLatin1String("th"), QLatin1String("td"),
-                             QLatin1String("ul"), QLatin1String("ol"), QLatin1String("li"),
-                             QLatin1String("br")});
+    static const QLatin1String names[] = {
+        QLatin1String("pre"),   QLatin1String("p"),     QLatin1String("div"),
+        QLatin1String("table"), QLatin1String("thead"), QLatin1String("tbody"),
+        QLatin1String("tr"),    QLatin1String("th"),    QLatin1String("td"),
+        QLatin1String("ul"),    QLatin1String("ol"),    QLatin1String("li"),
+        QLatin1String("br")};
+    return IsTagNamed(name, names);
 }
 
 // The name of the tag that starts at `lt` ("<name" or "</name"), empty when none does.
