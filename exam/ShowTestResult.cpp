@@ -5,6 +5,7 @@
 #include "Global.h"
 #include "Grading.h"
 #include "MessageBox.h"
+#include "ReportRowsStyle.h"
 #include "TestHistory.h"
 #include "TextAnswers.h"
 #include "TypeSummary.h"
@@ -50,8 +51,9 @@ void TFrmShowTestResult::FormCreate() {
         TypeSummaryLines(SumByType(TestList, TextAnswerList), UnjudgedCount(TextAnswerList));
     // One call for all lines: a paper of many short runs of types has many rows.
     WebBrowser1->WriteLines(TestReportLines(TestList, totals_, options_.secondsTaken, byType));
-    // Ends the written document, so the page counts as loaded.
-    WebBrowser1->RunScript(QStringLiteral("document.close()"));
+    // Ends the written document, so the page counts as loaded; closing lays it
+    // out, so the rows' style comes first.
+    WebBrowser1->RunScript(ReportRowsStyleStatement() + QStringLiteral(";\ndocument.close()"));
 }
 
 bool TFrmShowTestResult::FormCloseQuery() {

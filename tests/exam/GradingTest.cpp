@@ -61,7 +61,7 @@ struct Tally {
 // One row of the report as the browser shows it: the cells' texts joined by "|".
 const QString ReportRows = QStringLiteral(
     "Array.from(document.querySelector('table').rows).slice(1).map(function (r) {"
-    "  return Array.from(r.cells).map(function (c) { return c.innerText.trim(); }).join('|');"
+    "  return Array.from(r.cells).map(function (c) { return c.textContent.trim(); }).join('|');"
     "})");
 
 class Grading : public BankTest {

@@ -71,7 +71,7 @@ QStringList rowLines(const QString& type, const QString& questions, const QStrin
 
 const QString ReportRows = QStringLiteral(
     "Array.from(document.querySelector('table').rows).map(function (r) {"
-    "  return Array.from(r.cells).map(function (c) { return c.innerText.trim(); }).join('|');"
+    "  return Array.from(r.cells).map(function (c) { return c.textContent.trim(); }).join('|');"
     "})");
 
 class TestResult : public BankTest {
@@ -209,6 +209,47 @@ TEST_F(TestResult, TheWindowShowsTheTableInItsBrowser) {
                   QStringLiteral("测试结果"));
     }
     EXPECT_TRUE(ui.Shown().isEmpty());
+}
+
+// A paper whose types change every few questions has thousands of rows; the
+// shown report lays out only those near the view, yet looks as the table does.
+TEST_F(TestResult, ALongReportLooksAsItsTableDoes) {
+    TestList.clear();
+    for (int i = 0; i < 600; ++i)
+        TestList.push_back(tally(i % 2 ? QStringLiteral("单选题") : QStringLiteral("判断题"), 3,
+                                 i % 4, 3, float(i % 4)));
+    TFrmShowTestResult report;
+    report.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&report));
+    // Left edge, width and height of each cell of the first rows, in pixels.
+    const QString cells = QStringLiteral(
+        "Array.from(document.querySelector('table').rows).slice(0, 4).map(function (r) {"
+        "  return Array.from(r.cells).map(function (c) {"
+        "    var b = c.getBoundingClientRect();"
+        "    return [b.left, b.width, b.height].map(Math.round);"
+        "  });"
+        "})");
+    const QVariantList shown = report.WebBrowser1->RunScript(cells).toList();
+    const QStringList texts = report.WebBrowser1->RunScript(ReportRows).toStringList();
+    report.WebBrowser1->RunScript(QStringLiteral("document.adoptedStyleSheets = []"));
+    const QVariantList asTable = report.WebBrowser1->RunScript(cells).toList();
+
+    ASSERT_EQ(texts.size(), 602);
+    EXPECT_EQ(texts[1], QStringLiteral("判断题|3|0|3.00|0.00|0.00%"));
+    EXPECT_EQ(texts[600], QStringLiteral("单选题|3|3|3.00|3.00|100.00%"));
+    ASSERT_EQ(shown.size(), asTable.size());
+    for (qsizetype r = 0; r < shown.size(); ++r) {
+        const QVariantList row = shown[r].toList(), tableRow = asTable[r].toList();
+        ASSERT_EQ(row.size(), 6);
+        ASSERT_EQ(tableRow.size(), 6);
+        for (qsizetype c = 0; c < row.size(); ++c)
+            for (int k = 0; k < 3; ++k) {
+                SCOPED_TRACE(
+                    QStringLiteral("row %1 cell %2 measure %3").arg(r).arg(c).arg(k).toStdString());
+                EXPECT_NEAR(row[c].toList()[k].toDouble(), tableRow[c].toList()[k].toDouble(), 1.0);
+            }
+    }
+    report.BitBtn1->click();
 }
 
 TEST_F(TestResult, YesStoresTheTestWithARowPerQuestion) {
