@@ -342,19 +342,19 @@ QVariant TBrowserHost::RunScript(const QString& statement) {
     return reply.value(QStringLiteral("value"));
 }
 
-QVariant TBrowserHost::evaluateOnElements(const QString& body, const QStringList& keys,
+QVariant TBrowserHost::EvaluateOnElements(const QString& body, const QStringList& keys,
                                           const QString& extra) {
     return evaluate(QStringLiteral("(function (keys, extra) {\n%1%2\n})(%3, %4)")
                         .arg(FindElementFunction, body, scriptArray(keys), scriptString(extra)));
 }
 
 bool TBrowserHost::HasElement(const QString& idOrName) {
-    return evaluateOnElements(QStringLiteral("return find(keys[0]) !== null;"), {idOrName})
+    return EvaluateOnElements(QStringLiteral("return find(keys[0]) !== null;"), {idOrName})
         .toBool();
 }
 
 bool TBrowserHost::Checked(const QString& idOrName) {
-    return evaluateOnElements(QStringLiteral("var e = find(keys[0]);\n"
+    return EvaluateOnElements(QStringLiteral("var e = find(keys[0]);\n"
                                              "return !!(e && e.checked === true);"),
                               {idOrName})
         .toBool();
@@ -365,7 +365,7 @@ QList<bool> TBrowserHost::CheckedStates(const QStringList& idsOrNames) {
         return {};
     // Stops at the first key that names no element.
     const QVariantList states =
-        evaluateOnElements(QStringLiteral("var states = [];\n"
+        EvaluateOnElements(QStringLiteral("var states = [];\n"
                                           "for (var k = 0; k < keys.length; k++) {\n"
                                           "    var e = find(keys[k]);\n"
                                           "    if (!e)\n"
@@ -392,7 +392,7 @@ void TBrowserHost::SetColors(const QStringList& idsOrNames, const QString& color
     if (idsOrNames.isEmpty())
         return;
     const QVariant colored =
-        evaluateOnElements(QStringLiteral("for (var k = 0; k < keys.length; k++) {\n"
+        EvaluateOnElements(QStringLiteral("for (var k = 0; k < keys.length; k++) {\n"
                                           "    var e = find(keys[k]);\n"
                                           "    if (!e)\n"
                                           "        return k;\n"

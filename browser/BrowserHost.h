@@ -75,6 +75,12 @@ public:
     // The same for many elements in one call, in order; an element the page
     // lacks raises BrowserError after the ones before it were coloured.
     void SetColors(const QStringList& idsOrNames, const QString& colorName);
+    // Runs `body`, the body of a function of `keys` and `extra` (a JSON text),
+    // where `find(key)` gives the first element whose id or name is one of
+    // `keys`, or null; the names are indexed once for the call. For reading
+    // and changing many elements of a big page in one call. Returns its value.
+    QVariant EvaluateOnElements(const QString& body, const QStringList& keys,
+                                const QString& extra = QString());
 
     // Appends one line and a line break to the current (blank) document. The
     // first line after a page has loaded opens the document anew; the lines
@@ -124,8 +130,6 @@ private:
     bool load(const QUrl& url);
     QVariant evaluate(const QString& script);
     void addPrintStyle(const QString& css);
-    QVariant evaluateOnElements(const QString& body, const QStringList& keys,
-                                const QString& extra = QString());
 
     QWidget* place_;
     QVBoxLayout* layout_;

@@ -8,6 +8,7 @@
 #include "LongWork.h"
 #include "MessageBox.h"
 #include "ModalRunner.h"
+#include "PaperReading.h"
 #include "ShowTestResult.h"
 #include "StatementText.h"
 #include "TextAnswers.h"
@@ -24,25 +25,6 @@ using Tallies = std::vector<std::unique_ptr<TTest>>;
 
 int gradingsDone = 0;
 
-// Ids as the page generator writes them: option i of question n is "n/i", the
-// title of question n is "Tn_n".
-QString optionId(int number, int option) {
-    return QStringLiteral("%1/%2").arg(number).arg(option);
-}
-
-QString titleId(int number) {
-    return QStringLiteral("T%1_%1").arg(number);
-}
-
-// Every option of the paper, question after question.
-QStringList optionIds() {
-    QStringList ids;
-    for (const auto& entry : ShiTiList)
-        for (int i = 0; i < entry->NumOfSel; ++i)
-            ids << optionId(entry->XiaoTiHao, i);
-    return ids;
-}
-
 // The letters of the ticked options of one question, in option order.
 QString givenAnswer(const QList<bool>& states, qsizetype first, int count) {
     QString letters;
@@ -52,46 +34,37 @@ QString givenAnswer(const QList<bool>& states, qsizetype first, int count) {
     return letters;
 }
 
-// Only a to z change: the key is neither trimmed nor otherwise normalised.
-QString upperLetters(QString key) {
-    for (QChar& c : key)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    return key;
-}
-
 // Runs of one type make a tally each; a run of the empty type (the placeholder
 // included) is dropped when another type follows, only a last one is kept.
-// The ticks are read in one script call; the titles of wrong questions are
-// added to `wrongTitles` for the caller to colour. Question after question, as
-// if each element were looked up in turn: an option the page lacks ends grading
-// there, after the wrong titles before it were coloured.
-Tallies tallyAnswers(TBrowserHost& browser, QStringList& wrongTitles) {
-    const QStringList ids = optionIds();
-    const QList<bool> states = browser.CheckedStates(ids);
+// Question after question, as if each element were looked up in turn: an
+// option or a wrong question's title the page lacks ends grading there, after
+// the wrong titles before it were coloured (the reading coloured them).
+Tallies tallyAnswers(const TPaperReading& reading) {
+    const QList<bool>& states = reading.states;
     Tallies tallies;
     auto open = std::make_unique<TTest>();
     qsizetype first = 0;
-    for (const auto& entry : ShiTiList) {
-        if (entry->TiMuType != open->TiMuType) {
+    for (qsizetype q = 0; q < qsizetype(ShiTiList.size()); ++q) {
+        TShiTi& entry = *ShiTiList[size_t(q)];
+        if (entry.TiMuType != open->TiMuType) {
             if (!open->TiMuType.isEmpty())
                 tallies.push_back(std::move(open));
             open = std::make_unique<TTest>();
-            open->TiMuType = entry->TiMuType;
+            open->TiMuType = entry.TiMuType;
         }
-        if (first + entry->NumOfSel > states.size()) {
-            browser.SetColors(wrongTitles, QStringLiteral("red"));
-            throw BrowserError(QStringLiteral("网页中没有“%1”这个元素。").arg(ids[states.size()]));
-        }
-        entry->GivenAnswer = givenAnswer(states, first, entry->NumOfSel);
-        entry->IsRight = upperLetters(entry->Answer) == entry->GivenAnswer;
-        first += entry->NumOfSel;
-        if (entry->IsRight) {
+        if (first + entry.NumOfSel > states.size())
+            throw BrowserError(QStringLiteral("网页中没有“%1”这个元素。")
+                                   .arg(OptionId(entry.XiaoTiHao, int(states.size() - first))));
+        entry.GivenAnswer = givenAnswer(states, first, entry.NumOfSel);
+        entry.IsRight = UpperLetters(entry.Answer) == entry.GivenAnswer;
+        first += entry.NumOfSel;
+        if (q == reading.missingTitleOf)
+            throw BrowserError(
+                QStringLiteral("网页中没有“%1”这个元素。").arg(TitleId(entry.XiaoTiHao)));
+        if (entry.IsRight)
             ++open->Right;
-        } else {
+        else
             ++open->Error;
-            wrongTitles << titleId(entry->XiaoTiHao);
-        }
         ++open->NumOfShiTi;
     }
     tallies.push_back(std::move(open));
@@ -135,18 +108,22 @@ bool GradeShownPaper(TBrowserHost& browser) {
         return false;
     }
     TLongWork work(QStringLiteral("正在批阅试卷……"));
-    QStringList wrongTitles;
-    Tallies tallies = tallyAnswers(browser, wrongTitles);
+    // The typed answers are judged first, so that one call into the page reads
+    // the ticks and colours every wrong title: each call walks the whole page.
+    std::vector<TTextAnswer> texts = TextAnswersFrom(browser.RunScript(TextFieldsExpression()));
+    QStringList wrongTextTitles;
+    for (const TTextAnswer& text : texts)
+        if (text.Judged == 0 && !text.SelfScored)
+            wrongTextTitles << TitleId(text.XiaoTiHao);
+    const TPaperReading reading = ReadPaper(browser, ShiTiList, wrongTextTitles);
+    Tallies tallies = tallyAnswers(reading);
+    if (reading.missingTitleOf >= qsizetype(ShiTiList.size()))
+        throw BrowserError(
+            QStringLiteral("网页中没有“%1”这个元素。")
+                .arg(wrongTextTitles.value(reading.missingTitleOf - ShiTiList.size())));
     PointsByType points;
     for (const auto& tally : tallies)
         score(*tally, points);
-    std::vector<TTextAnswer> texts = ReadTextAnswers(browser);
-    for (const TTextAnswer& text : texts)
-        if (text.Judged == 0 && !text.SelfScored)
-            wrongTitles << titleId(text.XiaoTiHao);
-    // The choice titles first, then the text ones, in one call: the page
-    // repaints once for all of them.
-    browser.SetColors(wrongTitles, QStringLiteral("red"));
     TestList = std::move(tallies);
     TextAnswerList = std::move(texts);
     ++gradingsDone;

@@ -1,6 +1,5 @@
 #include "TextAnswers.h"
 
-#include "BrowserHost.h"
 #include "DataModule.h"
 #include "FillInKey.h"
 #include "StatementText.h"
@@ -59,9 +58,13 @@ int judgeByKey(const QString& key, const QString& typed) {
 
 } // namespace
 
-std::vector<TTextAnswer> ReadTextAnswers(TBrowserHost& browser) {
+QString TextFieldsExpression() {
+    return QString::fromUtf8(ReadFields);
+}
+
+std::vector<TTextAnswer> TextAnswersFrom(const QVariant& fields) {
     std::vector<TTextAnswer> answers;
-    for (const QVariant& field : browser.RunScript(QString::fromUtf8(ReadFields)).toList()) {
+    for (const QVariant& field : fields.toList()) {
         const QVariantList parts = field.toList();
         if (parts.size() != 3)
             continue;

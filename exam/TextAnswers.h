@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <vector>
-
-class TBrowserHost;
 
 // A fill-in or subjective question of the graded paper: what was typed and how
 // it was judged. Choice questions are in ShiTiList.
@@ -19,7 +18,10 @@ struct TTextAnswer {
 // The text answers of the last grading, in page order.
 extern std::vector<TTextAnswer> TextAnswerList;
 
-// Reads every text field of the paper shown in `browser` in one script call,
-// with the self-scores; a fill-in question with a short exact key is judged by
-// comparing the typed text with it. Raises BrowserError or DbError.
-std::vector<TTextAnswer> ReadTextAnswers(TBrowserHost& browser);
+// A script expression that reads every text field of the shown paper with its
+// self-score, for TextAnswersFrom; grading runs it in the same call that reads
+// the ticks.
+QString TextFieldsExpression();
+// The text answers read by that expression; a fill-in question with a short
+// exact key is judged by comparing the typed text with it. Raises DbError.
+std::vector<TTextAnswer> TextAnswersFrom(const QVariant& fields);

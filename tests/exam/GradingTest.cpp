@@ -292,23 +292,35 @@ TEST_F(Grading, AFailureEndsGradingWithoutAReport) {
     }
 }
 
-TEST_F(Grading, AnOptionThePageLacksEndsGradingThere) {
-    show({1, 2, 3});
-    TestList.clear();
-    tick(3, QStringLiteral("C"));
-    host->RunScript(QStringLiteral("document.getElementById('2/1').remove()"));
-    try {
-        GradePaper(*host);
-        ADD_FAILURE() << "no error raised";
-    } catch (const BrowserError& e) {
-        EXPECT_TRUE(QString::fromStdString(e.what()).contains(QStringLiteral("2/1")));
+TEST_F(Grading, AnElementThePageLacksEndsGradingThere) {
+    // Nothing is ticked: questions 1 to 3 are all wrong.
+    const struct {
+        const char* removed;
+        std::vector<int> red, notRed;
+    } cases[] = {
+        {"2/1", {1}, {2, 3}},
+        {"T2_2", {1}, {3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.removed);
+        show({1, 2, 3});
+        TestList.clear();
+        host->RunScript(
+            QStringLiteral("document.getElementById('%1').remove()").arg(QLatin1String(c.removed)));
+        try {
+            GradePaper(*host);
+            ADD_FAILURE() << "no error raised";
+        } catch (const BrowserError& e) {
+            EXPECT_TRUE(QString::fromStdString(e.what()).contains(QLatin1String(c.removed)));
+        }
+        // The questions before the missing element were graded and coloured.
+        for (const int number : c.red)
+            EXPECT_TRUE(titleRed(number)) << number;
+        for (const int number : c.notRed)
+            EXPECT_FALSE(titleRed(number)) << number;
+        EXPECT_EQ(reports, 0);
+        EXPECT_TRUE(TestList.empty());
     }
-    // Question 1 was graded (wrong, red) before the missing option was reached.
-    EXPECT_TRUE(titleRed(1));
-    EXPECT_FALSE(titleRed(2));
-    EXPECT_FALSE(titleRed(3));
-    EXPECT_EQ(reports, 0);
-    EXPECT_TRUE(TestList.empty());
 }
 
 TEST_F(Grading, AnOptionIsTheFirstElementWhoseIdOrNameMatches) {
