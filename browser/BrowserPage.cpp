@@ -127,6 +127,11 @@ bool TBrowserPage::LocalFileOrigin(const QUrl& origin, const QString& folder) {
 }
 
 bool TBrowserPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+    // The program's pages send nothing anywhere: a paper's fill-in field sits
+    // in a form of its own, and Enter in it would submit that form, loading
+    // the paper anew without any of its answers.
+    if (type == NavigationTypeFormSubmitted)
+        return false;
     const bool outsideFolder =
         url.isLocalFile() && !allowedFolder_.isEmpty() && !InsideFolder(url, allowedFolder_);
     if (!TLocalOnlyInterceptor::IsLocal(url) || outsideFolder) {

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -348,4 +349,36 @@ TEST_F(BrowserHost, TheBrowserKeepsItsStorageOffTheRecord) {
         EXPECT_TRUE(host->View()->page()->profile()->isOffTheRecord());
         host->Replace();
     }
+}
+
+// A fill-in field of a paper sits in a form of its own; Enter in it must not
+// submit the form, which would load the paper anew and lose every answer.
+TEST_F(BrowserHost, EnterInAFormFieldKeepsThePageAndWhatWasTyped) {
+    const QString page = write(
+        QStringLiteral("css/试卷.html"),
+        HtmlPage(QStringLiteral("<script>document.addEventListener('keyup', function (e) {"
+                                " if (e.key === 'Enter') window.enterSeen = true; });</script>"),
+                 QStringLiteral("<FORM><INPUT TYPE=\"TEXT\" VALUE=\"\" id=\"5/2\" name=\"5_5\" />"
+                                "</FORM>")));
+    place.resize(400, 300);
+    place.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&place));
+    host->Navigate(page);
+    int loads = 0;
+    QObject::connect(host, &TBrowserHost::loaded, [&loads] { ++loads; });
+    const QString value = QStringLiteral("document.getElementById('5/2').value");
+    host->View()->setFocus();
+    host->RunScript(QStringLiteral("document.getElementById('5/2').focus()"));
+    QTest::keyClicks(host->View()->focusProxy(), QStringLiteral("42"));
+    ASSERT_TRUE(
+        WaitUntil([&] { return host->RunScript(value).toString() == QStringLiteral("42"); }, 5000));
+    QTest::keyClick(host->View()->focusProxy(), Qt::Key_Return);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return loads > 0 || host->RunScript(QStringLiteral("!!window.enterSeen")).toBool(); },
+        5000));
+    // A submission, had it been let through, shows as a load by now.
+    QTest::qWait(500);
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(host->Location(), QDir::toNativeSeparators(page));
+    EXPECT_EQ(host->RunScript(value).toString(), QStringLiteral("42"));
 }
