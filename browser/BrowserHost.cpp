@@ -187,10 +187,8 @@ void TBrowserHost::createView() {
     page_->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds, false);
     // Papers are rewritten into the same file: showing it again must not bring
     // back the scroll position of the paper before. With this the browser saves
-    // the state of the page's form controls while it parses (about 3 s more to
-    // open a paper of 10,000 questions); without it, it does so when the page is
-    // left (8 to 10 s to leave such a paper, measured with a new address for
-    // every load and with scrolling to the top before leaving).
+    // the state of the page's form controls while it parses, which is cheap
+    // because each form's controls are collected early (FormListScript).
     QWebEngineScript fromTop;
     fromTop.setName(QStringLiteral("tikora-from-top"));
     fromTop.setInjectionPoint(QWebEngineScript::DocumentCreation);

@@ -1,4 +1,5 @@
 #include "BrowserPage.h"
+#include "FormListScript.h"
 #include "LazyLayoutStyle.h"
 
 #include <QDir>
@@ -92,6 +93,7 @@ TBrowserPage::TBrowserPage(QObject* parent)
             Qt::QueuedConnection);
     setUrlRequestInterceptor(interceptor);
     scripts().insert(LazyLayoutScript());
+    scripts().insert(FormListScript());
 }
 
 void TBrowserPage::SetBridge(const QString& folder, BridgeHandler handler) {

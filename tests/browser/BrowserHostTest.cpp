@@ -382,3 +382,25 @@ TEST_F(BrowserHost, EnterInAFormFieldKeepsThePageAndWhatWasTyped) {
     EXPECT_EQ(host->Location(), QDir::toNativeSeparators(page));
     EXPECT_EQ(host->RunScript(value).toString(), QStringLiteral("42"));
 }
+
+// Each form's controls are collected early while the page is parsed; the
+// forms and their controls stay as the page has them.
+TEST_F(BrowserHost, FormsKeepTheirControlsWhenCollectedEarly) {
+    QString body;
+    for (int i = 0; i < 400; ++i)
+        body +=
+            QStringLiteral("<table><tr><td><FORM><INPUT TYPE=\"TEXT\" id=\"%1/0\" name=\"%1_%1\" />"
+                           "</FORM> <br /></td></tr></table><p>第%1题</p>\n")
+                .arg(i);
+    host->Navigate(write(QStringLiteral("css/表单.html"), HtmlPage(QString(), body)));
+    const QVariantList forms =
+        host->RunScript(QStringLiteral("Array.from(document.forms).map(function (f, i) {"
+                                       "  return f.elements.length === 1 &&"
+                                       "         f.elements[0].id === i + '/0' &&"
+                                       "         f.elements[0].form === f;"
+                                       "})"))
+            .toList();
+    ASSERT_EQ(forms.size(), 400);
+    for (qsizetype i = 0; i < forms.size(); ++i)
+        EXPECT_TRUE(forms[i].toBool()) << i;
+}
