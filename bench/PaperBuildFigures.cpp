@@ -140,10 +140,11 @@ double perQuestion(int questions, int builds) {
     return Median(samples) / double(XiaoTiList.size());
 }
 
-// Three builds at 100,000 as well: a single one is at the mercy of whatever
+// A build of the small paper takes about 10 ms, so its median is taken of 25;
+// three builds at 100,000 as well: a single one is at the mercy of whatever
 // else the machine does in its second or two.
 double paperBuildScaling() {
-    const double small = perQuestion(1000, 7);
+    const double small = perQuestion(1000, 25);
     return perQuestion(100000, 3) / small;
 }
 

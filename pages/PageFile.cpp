@@ -206,7 +206,7 @@ void TPageFile::Put(QLatin1StringView ascii) {
     for (const char c : ascii)
         if (uchar(c) >= 0x80)
             return Put(QStringView(QString(ascii)));
-    chunk_.append(ascii.data(), ascii.size());
+    appendBytes(ascii.data(), ascii.size());
 }
 
 void TPageFile::Put(qint64 number) {
@@ -221,12 +221,21 @@ void TPageFile::Put(qint64 number) {
     } while (rest != 0);
     if (negative)
         *--at = '-';
-    chunk_.append(at, end - at);
+    appendBytes(at, end - at);
 }
 
 void TPageFile::EndLine() {
-    chunk_.append("\r\n", 2);
+    appendBytes("\r\n", 2);
     flushIfFull();
+}
+
+// The bytes are copied straight into the chunk's room. Measured: once other
+// pages had been built and freed in the process, QByteArray::append on these
+// short pieces took a quarter of a page build.
+void TPageFile::appendBytes(const char* bytes, qsizetype count) {
+    const qsizetype at = chunk_.size();
+    chunk_.resize(at + count);
+    memcpy(chunk_.data() + at, bytes, size_t(count));
 }
 
 void TPageFile::flushIfFull() {

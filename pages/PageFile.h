@@ -41,6 +41,7 @@ public:
     void Save();
 
 private:
+    void appendBytes(const char* bytes, qsizetype count);
     void flushIfFull();
     void flush();
     [[noreturn]] void fail() const;
