@@ -4,6 +4,7 @@
 #include "BrowserPage.h"
 #include "LongWork.h"
 #include "ModalRunner.h"
+#include "PageScript.h"
 #include "ScriptFailure.h"
 
 #include <QApplication>
@@ -142,13 +143,8 @@ public:
 void insertPageScript(QWebEnginePage& page, const QString& name, const QString& source) {
     for (const QWebEngineScript& old : page.scripts().find(name))
         page.scripts().remove(old);
-    QWebEngineScript script;
-    script.setName(name);
-    script.setInjectionPoint(QWebEngineScript::DocumentReady);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setRunsOnSubFrames(false);
-    script.setSourceCode(source);
-    page.scripts().insert(script);
+    page.scripts().insert(
+        PageScript(name, source, QWebEngineScript::DocumentReady, QWebEngineScript::MainWorld));
 }
 
 QUrl targetUrl(const QString& target) {
@@ -189,12 +185,9 @@ void TBrowserHost::createView() {
     // back the scroll position of the paper before. With this the browser saves
     // the state of the page's form controls while it parses, which is cheap
     // because each form's controls are collected early (FormListScript).
-    QWebEngineScript fromTop;
-    fromTop.setName(QStringLiteral("tikora-from-top"));
-    fromTop.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    fromTop.setWorldId(QWebEngineScript::MainWorld);
-    fromTop.setSourceCode(QStringLiteral("history.scrollRestoration = 'manual';"));
-    page_->scripts().insert(fromTop);
+    page_->scripts().insert(PageScript(
+        QStringLiteral("tikora-from-top"), QStringLiteral("history.scrollRestoration = 'manual';"),
+        QWebEngineScript::DocumentCreation, QWebEngineScript::MainWorld));
     layout_->addWidget(view_);
     hasDocument_ = false;
     connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {

@@ -1,6 +1,7 @@
 #include "BrowserPage.h"
 #include "FormListScript.h"
 #include "LazyLayoutStyle.h"
+#include "PageScript.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -103,13 +104,8 @@ void TBrowserPage::SetBridge(const QString& folder, BridgeHandler handler) {
     bridgeHandler_ = std::move(handler);
     if (!bridgeHandler_)
         return;
-    QWebEngineScript script;
-    script.setName(BridgeScriptName);
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setRunsOnSubFrames(false);
-    script.setSourceCode(bridgeScript(bridgeFolder_));
-    scripts().insert(script);
+    scripts().insert(PageScript(BridgeScriptName, bridgeScript(bridgeFolder_),
+                                QWebEngineScript::DocumentCreation, QWebEngineScript::MainWorld));
 }
 
 bool TBrowserPage::InsideFolder(const QUrl& url, const QString& folder) {

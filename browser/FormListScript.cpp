@@ -1,5 +1,7 @@
 #include "FormListScript.h"
 
+#include "PageScript.h"
+
 #include <QWebEngineScript>
 
 namespace {
@@ -32,11 +34,6 @@ const char* const FormListSource = R"js((function () {
 } // namespace
 
 QWebEngineScript FormListScript() {
-    QWebEngineScript script;
-    script.setName(QStringLiteral("tikora-form-lists"));
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::ApplicationWorld);
-    script.setRunsOnSubFrames(false);
-    script.setSourceCode(QString::fromUtf8(FormListSource));
-    return script;
+    return PageScript(QStringLiteral("tikora-form-lists"), QString::fromUtf8(FormListSource),
+                      QWebEngineScript::DocumentCreation, QWebEngineScript::ApplicationWorld);
 }
