@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 #include <memory>
 #include <vector>
 
@@ -11,9 +10,8 @@ class TBrowserHost;
 class TShiTi;
 
 // What grading reads off the shown paper, in one script call that also marks
-// the wrong questions: a paper of ten
-// thousand questions has tens of thousands of options, and each call into the
-// page costs a walk over it.
+// the wrong questions: a paper of ten thousand questions has tens of thousands
+// of options, and each call into the page costs a walk over it.
 struct TPaperReading {
     // The ticked state of each option, question after question in the order of
     // the answer key. It ends before the first option the page lacks.
