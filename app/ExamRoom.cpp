@@ -134,10 +134,8 @@ void TExamRoom::Grade() {
         return;
     }
     if (state_ == State::HandedIn && reported_) {
-        if (!GradeShownPaper(browser_))
-            return;
-        TFrmShowTestResult report(window_, {secondsTaken_, false});
-        RunModal(report);
+        if (const auto report = GradeIntoReport(browser_, window_, {secondsTaken_, false}))
+            RunModal(*report);
         return;
     }
     if (state_ == State::HandedIn) {
@@ -161,12 +159,12 @@ void TExamRoom::HandIn() {
     clockLabel_->setStyleSheet(QStringLiteral("color:#1c4b57;"));
     closeInputs();
     lockAnswers(false);
-    if (!GradeShownPaper(browser_))
+    const auto report = GradeIntoReport(browser_, window_, {secondsTaken_, true});
+    if (!report)
         return;
     reported_ = true;
     emit handedIn();
-    TFrmShowTestResult report(window_, {secondsTaken_, true});
-    RunModal(report);
+    RunModal(*report);
 }
 
 bool TExamRoom::RefusesAnswers() {

@@ -12,6 +12,7 @@
 #include "ProgramFolders.h"
 #include "QuestionPage.h"
 #include "ShowTestResult.h"
+#include <cstdio>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -107,15 +108,15 @@ void layOut(TBrowserHost& host) {
     host.RunScript(QStringLiteral("document.body.getBoundingClientRect().height"));
 }
 
-// Nothing ticked: every title turns red. Up to the report built.
+// Nothing ticked: every title turns red. Up to the report built, as the
+// grade button builds it, and the paper laid out with its red titles.
 double grade() {
     Desk desk;
     desk.ShowPaper();
     return timed([&] {
-        if (!GradeShownPaper(desk.Host()))
+        if (!GradeIntoReport(desk.Host(), nullptr, {}))
             throw std::runtime_error("no paper");
         layOut(desk.Host());
-        TFrmShowTestResult report(nullptr);
     });
 }
 

@@ -2,17 +2,17 @@
 
 #include "BrowserError.h"
 #include "BrowserPage.h"
+#include "ElementLookup.h"
 #include "LongWork.h"
 #include "ModalRunner.h"
 #include "PageScript.h"
 #include "ScriptFailure.h"
+#include "ScriptLiteral.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTimer>
@@ -98,38 +98,15 @@ std::shared_ptr<bool> endOnRendererExit(QWebEnginePage& page, const TLocalWait& 
     return ended;
 }
 
-// Texts as a script array literal (JSON is valid script).
-QString scriptArray(const QStringList& texts) {
-    return QString::fromUtf8(
-        QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
+// The first element whose id or name equals the key, the names indexed once
+// per call and only under the names asked for.
+QString findElementFunction() {
+    return ElementLookupFunctions() +
+           QStringLiteral("var wanted = new Set(keys);\n"
+                          "var named = indexNames(document.querySelectorAll('[name]'),\n"
+                          "    function (name) { return wanted.has(name); });\n"
+                          "function find(key) { return findElement(named, key); }\n");
 }
-
-QString scriptString(const QString& text) {
-    const QString array = scriptArray({text});
-    return array.mid(1, array.size() - 2);
-}
-
-// The first element of the document, in document order, whose id or name
-// equals the key. Ids such as "1234/0" are looked up as they are: no selectors.
-// The named elements are indexed once per call, and only under the names
-// asked for, so that looking up every option of a big paper walks the page once.
-const QString FindElementFunction = QStringLiteral(
-    "var wanted = new Set(keys);\n"
-    "var named = new Map();\n"
-    "var withName = document.querySelectorAll('[name]');\n"
-    "for (var i = 0; i < withName.length; i++) {\n"
-    "    var name = withName[i].getAttribute('name');\n"
-    "    if (wanted.has(name) && !named.has(name))\n"
-    "        named.set(name, withName[i]);\n"
-    "}\n"
-    "function find(key) {\n"
-    "    var byId = document.getElementById(key);\n"
-    "    var byName = named.get(key) || null;\n"
-    "    if (!byId || !byName || byId === byName)\n"
-    "        return byId || byName;\n"
-    "    return (byName.compareDocumentPosition(byId) & Node.DOCUMENT_POSITION_PRECEDING)\n"
-    "        ? byId : byName;\n"
-    "}\n");
 
 // The wait cursor for as long as it lives.
 class TBusyCursor final {
@@ -270,26 +247,54 @@ void TBrowserHost::ensureDocument() {
         throw BrowserError(QStringLiteral("无法打开页面“about:blank”。"));
 }
 
-QVariant TBrowserHost::evaluate(const QString& script) {
+struct TPendingScript::State {
+    QVariant value;
+    bool done = false;
+    // The wait's finisher while one waits.
+    std::function<void()> finish;
+};
+
+TPendingScript::TPendingScript()
+    : state_(std::make_shared<State>()) {}
+
+QVariant TBrowserHost::evaluate(const QString& script, quint32 world) {
+    return Wait(start(script, world));
+}
+
+TPendingScript TBrowserHost::Start(const QString& script) {
+    return start(script, QWebEngineScript::MainWorld);
+}
+
+TPendingScript TBrowserHost::start(const QString& script, quint32 world) {
     requireResponsivePage();
     ensureDocument();
-    TBrowserPage& shown = page();
-    TLongWork work(QStringLiteral("正在处理页面……"));
-    TLocalWait wait;
-    auto result = std::make_shared<QVariant>();
-    shown.runJavaScript(script, QWebEngineScript::MainWorld,
-                        [result, finish = wait.Finisher()](const QVariant& value) {
-                            *result = value;
-                            finish();
-                        });
-    const auto ended = endOnRendererExit(shown, wait);
-    const bool inTime = wait.Wait(boundFor(ScriptTimeoutMs, fileBytes(shown.url())), &shown);
-    page(); // raises when the browser was closed meanwhile
-    if (*ended)
-        throw BrowserError(QStringLiteral("显示网页的浏览器进程意外结束了。"));
-    if (!inTime)
-        throw BrowserError(QStringLiteral("网页脚本没有在规定的时间内结束。"));
-    return *result;
+    TPendingScript pending;
+    page().runJavaScript(script, world, [state = pending.state_](const QVariant& value) {
+        state->value = value;
+        state->done = true;
+        if (state->finish)
+            state->finish();
+    });
+    return pending;
+}
+
+QVariant TBrowserHost::Wait(const TPendingScript& pending) {
+    const std::shared_ptr<TPendingScript::State> state = pending.state_;
+    if (!state->done) {
+        TBrowserPage& shown = page();
+        TLongWork work(QStringLiteral("正在处理页面……"));
+        TLocalWait wait;
+        state->finish = wait.Finisher();
+        const auto ended = endOnRendererExit(shown, wait);
+        const bool inTime = wait.Wait(boundFor(ScriptTimeoutMs, fileBytes(shown.url())), &shown);
+        state->finish = nullptr;
+        page(); // raises when the browser was closed meanwhile
+        if (*ended)
+            throw BrowserError(QStringLiteral("显示网页的浏览器进程意外结束了。"));
+        if (!inTime)
+            throw BrowserError(QStringLiteral("网页脚本没有在规定的时间内结束。"));
+    }
+    return state->value;
 }
 
 void TBrowserHost::RunScriptLater(const QString& script,
@@ -325,7 +330,7 @@ QVariant TBrowserHost::RunScript(const QString& statement) {
                                 "                 error: String(e && e.message) };\n"
                                 "    }\n"
                                 "})()")
-                     .arg(scriptString(statement)))
+                     .arg(ScriptString(statement)))
             .toMap();
     if (!reply.value(QStringLiteral("ok")).toBool())
         throw BrowserError(ScriptFailure(statement, reply.value(QStringLiteral("kind")).toString(),
@@ -333,10 +338,14 @@ QVariant TBrowserHost::RunScript(const QString& statement) {
     return reply.value(QStringLiteral("value"));
 }
 
+QVariant TBrowserHost::RunInOwnWorld(const QString& script) {
+    return evaluate(script, QWebEngineScript::ApplicationWorld);
+}
+
 QVariant TBrowserHost::EvaluateOnElements(const QString& body, const QStringList& keys,
                                           const QString& extra) {
     return evaluate(QStringLiteral("(function (keys, extra) {\n%1%2\n})(%3, %4)")
-                        .arg(FindElementFunction, body, scriptArray(keys), scriptString(extra)));
+                        .arg(findElementFunction(), body, ScriptArray(keys), ScriptString(extra)));
 }
 
 bool TBrowserHost::HasElement(const QString& idOrName) {
@@ -416,7 +425,7 @@ void TBrowserHost::WriteLines(const QStringList& lines) {
                             "        document.open();\n"
                             "    document.write(text);\n"
                             "})(%1)")
-                 .arg(scriptString(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'))));
+                 .arg(ScriptString(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'))));
 }
 
 void TBrowserHost::PrintPreview(QWidget* parent, const QString& printStyle) {
@@ -469,7 +478,7 @@ void TBrowserHost::addPrintStyle(const QString& css) {
                        "    }\n"
                        "    style.textContent = css;\n"
                        "})(%1)")
-            .arg(scriptString(css)));
+            .arg(ScriptString(css)));
 }
 
 void TBrowserHost::Replace() {

@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
+#include <QWebEngineScript>
 #include <functional>
+#include <memory>
 
 class QWebEngineView;
 class QWidget;
@@ -25,6 +27,19 @@ class TBrowserPage;
 // bounded time; a late answer of the browser finds the wait gone and is dropped.
 // While page script waits for the `external` handler the page is frozen: the
 // operations that wait on the page raise BrowserError when called from there.
+// A script started in a browser whose value is waited for later
+// (TBrowserHost::Wait), so that the caller can do other work meanwhile, for
+// example in another browser, whose page runs in a process of its own.
+class TPendingScript final {
+public:
+    TPendingScript();
+
+private:
+    friend class TBrowserHost;
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
 class TBrowserHost final : public QObject {
     Q_OBJECT
 public:
@@ -50,6 +65,19 @@ public:
     // Runs one statement of the page's script; its value is returned. A statement
     // the page cannot run (an undefined function) raises BrowserError.
     QVariant RunScript(const QString& statement);
+
+    // Runs a script (an expression) in a world of the program's own: it sees
+    // the page's document but none of the page script's variables, and the
+    // variables it leaves in its global object stay there for the next such
+    // call on the same document. Returns its value.
+    QVariant RunInOwnWorld(const QString& script);
+
+    // Starts a script (an expression of the main world) and returns at once;
+    // Wait gives its value. The host's other calls may come between.
+    TPendingScript Start(const QString& script);
+    // The value of a started script, when it has ended. Raises BrowserError as
+    // RunScript does when the browser fails to answer.
+    QVariant Wait(const TPendingScript& pending);
 
     // Runs a script without waiting: `done` gets its value later, from the
     // event loop, unless the browser is gone by then. For work that must not
@@ -128,7 +156,8 @@ private:
     void ensureDocument();
     // False when the page could not be loaded; raises when the wait fails.
     bool load(const QUrl& url);
-    QVariant evaluate(const QString& script);
+    QVariant evaluate(const QString& script, quint32 world = QWebEngineScript::MainWorld);
+    TPendingScript start(const QString& script, quint32 world);
     void addPrintStyle(const QString& css);
 
     QWidget* place_;

@@ -2,10 +2,9 @@
 #include "FormListScript.h"
 #include "LazyLayoutStyle.h"
 #include "PageScript.h"
+#include "ScriptLiteral.h"
 
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QUuid>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -21,12 +20,6 @@ const QString& bridgeMarker() {
     static const QString marker =
         QStringLiteral("tikora-external:") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     return marker;
-}
-
-// A text as a script string literal.
-QString scriptString(const QString& text) {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
 Qt::CaseSensitivity fileNameCase() {
@@ -67,8 +60,8 @@ QString bridgeScript(const QString& folder) {
                "        }\n"
                "    };\n"
                "})();")
-        .arg(scriptString(folderUrl.host()), scriptString(folderUrl.path(QUrl::FullyDecoded)),
-             scriptString(bridgeMarker()));
+        .arg(ScriptString(folderUrl.host()), ScriptString(folderUrl.path(QUrl::FullyDecoded)),
+             ScriptString(bridgeMarker()));
 }
 
 } // namespace

@@ -99,35 +99,118 @@ void score(TTest& tally, PointsByType& points) {
         tally.MNPP = float(double(tally.Right) / tally.NumOfShiTi);
 }
 
+// What a grading found, before it replaces the last one's.
+struct TGraded {
+    Tallies tallies;
+    std::vector<TTextAnswer> texts;
+};
+
+// The places of the wrong typed answers, up to the first whose title the page
+// lacks (its place in `missing`); none when the choice questions stopped short.
+QList<qsizetype> wrongTexts(const TPaperReading& reading, const std::vector<TTextAnswer>& texts,
+                            qsizetype& missing) {
+    QList<qsizetype> places;
+    missing = -1;
+    if (reading.missingTitleOf >= 0 || reading.states.size() < OptionCount(ShiTiList))
+        return places;
+    for (qsizetype i = 0; i < qsizetype(texts.size()); ++i) {
+        if (texts[size_t(i)].Judged != 0 || texts[size_t(i)].SelfScored)
+            continue;
+        if (!reading.textTitleFound.value(i)) {
+            missing = i;
+            break;
+        }
+        places << i;
+    }
+    return places;
+}
+
+// Reads and judges the paper and starts colouring its wrong titles, choice
+// questions first. Where the page lacks an element, grading ends there: the
+// titles before it are coloured, then the error is raised.
+TPendingScript grade(TBrowserHost& browser, TGraded& graded) {
+    const TPaperReading reading = ReadPaper(browser, ShiTiList);
+    graded.texts = TextAnswersFrom(reading.textFields);
+    if (graded.texts.size() != size_t(reading.textTitleFound.size()))
+        throw BrowserError(QStringLiteral("无法读取网页中填写的答案。"));
+    qsizetype missingText = -1;
+    const TPendingScript marking =
+        StartMarking(browser, wrongTexts(reading, graded.texts, missingText));
+    try {
+        graded.tallies = tallyAnswers(reading);
+        if (missingText >= 0)
+            throw BrowserError(QStringLiteral("网页中没有“%1”这个元素。")
+                                   .arg(TitleId(graded.texts[size_t(missingText)].XiaoTiHao)));
+        PointsByType points;
+        for (const auto& tally : graded.tallies)
+            score(*tally, points);
+    } catch (...) {
+        FinishMarking(browser, marking);
+        throw;
+    }
+    return marking;
+}
+
+void keep(TGraded& graded) {
+    TestList = std::move(graded.tallies);
+    TextAnswerList = std::move(graded.texts);
+}
+
+// The grading is done once the page is marked; a page that cannot be marked
+// puts the tallies before back.
+void finishMarking(TBrowserHost& browser, const TPendingScript& marking, TGraded& before) {
+    try {
+        FinishMarking(browser, marking);
+    } catch (...) {
+        keep(before);
+        throw;
+    }
+    ++gradingsDone;
+}
+
+bool paperShown() {
+    if (PaperShown)
+        return true;
+    ShowMessage(QStringLiteral("请先选择试卷！"), QStringLiteral("未选择试卷"),
+                MsgIcon::Information);
+    return false;
+}
+
 } // namespace
 
 bool GradeShownPaper(TBrowserHost& browser) {
-    if (!PaperShown) {
-        ShowMessage(QStringLiteral("请先选择试卷！"), QStringLiteral("未选择试卷"),
-                    MsgIcon::Information);
+    if (!paperShown())
         return false;
-    }
     TLongWork work(QStringLiteral("正在批阅试卷……"));
-    // The typed answers are judged first, so that one call into the page reads
-    // the ticks and colours every wrong title: each call walks the whole page.
-    std::vector<TTextAnswer> texts = TextAnswersFrom(browser.RunScript(TextFieldsExpression()));
-    QStringList wrongTextTitles;
-    for (const TTextAnswer& text : texts)
-        if (text.Judged == 0 && !text.SelfScored)
-            wrongTextTitles << TitleId(text.XiaoTiHao);
-    const TPaperReading reading = ReadPaper(browser, ShiTiList, wrongTextTitles);
-    Tallies tallies = tallyAnswers(reading);
-    if (reading.missingTitleOf >= qsizetype(ShiTiList.size()))
-        throw BrowserError(
-            QStringLiteral("网页中没有“%1”这个元素。")
-                .arg(wrongTextTitles.value(reading.missingTitleOf - ShiTiList.size())));
-    PointsByType points;
-    for (const auto& tally : tallies)
-        score(*tally, points);
-    TestList = std::move(tallies);
-    TextAnswerList = std::move(texts);
-    ++gradingsDone;
+    TGraded graded;
+    const TPendingScript marking = grade(browser, graded);
+    TGraded before{std::move(TestList), std::move(TextAnswerList)};
+    keep(graded);
+    finishMarking(browser, marking, before);
     return true;
+}
+
+std::unique_ptr<TFrmShowTestResult> GradeIntoReport(TBrowserHost& browser, QWidget* window,
+                                                    const TReportOptions& options) {
+    if (!paperShown())
+        return nullptr;
+    TLongWork work(QStringLiteral("正在批阅试卷……"));
+    TGraded graded;
+    const TPendingScript marking = grade(browser, graded);
+    // The report reads the new tallies, and builds its page in a browser of
+    // its own while the paper's page colours the titles; the tallies stay
+    // only once the page is marked.
+    TGraded before{std::move(TestList), std::move(TextAnswerList)};
+    keep(graded);
+    std::unique_ptr<TFrmShowTestResult> report;
+    try {
+        report = std::make_unique<TFrmShowTestResult>(window, options);
+    } catch (...) {
+        finishMarking(browser, marking, before);
+        throw;
+    }
+    finishMarking(browser, marking, before);
+    return report;
 }
 
 int GradingsDone() {
@@ -135,9 +218,7 @@ int GradingsDone() {
 }
 
 void GradePaper(TBrowserHost& browser) {
-    if (!GradeShownPaper(browser))
-        return;
     QWidget* mainWindow = browser.View() ? browser.View()->window() : nullptr;
-    TFrmShowTestResult report(mainWindow);
-    RunModal(report);
+    if (const auto report = GradeIntoReport(browser, mainWindow, {}))
+        RunModal(*report);
 }

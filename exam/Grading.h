@@ -4,7 +4,10 @@
 #include <memory>
 #include <vector>
 
+class QWidget;
 class TBrowserHost;
+class TFrmShowTestResult;
+struct TReportOptions;
 
 // One tally of a grading: the outcome of one run of consecutive questions of
 // the same type on the shown paper.
@@ -32,6 +35,12 @@ bool GradeShownPaper(TBrowserHost& browser);
 // command it ran graded the paper (IsRight of ShiTiList is then current).
 int GradingsDone();
 
-// The grade button: GradeShownPaper, then the result report, shown modally and
-// centred over the window that holds `browser`.
+// GradeShownPaper, and the result report of the grading built meanwhile (in a
+// browser of its own), centred over `window`; null when no paper is shown.
+// The report is returned once the paper's wrong titles are red.
+std::unique_ptr<TFrmShowTestResult> GradeIntoReport(TBrowserHost& browser, QWidget* window,
+                                                    const TReportOptions& options);
+
+// The grade button: GradeIntoReport, then the report shown modally, centred
+// over the window that holds `browser`.
 void GradePaper(TBrowserHost& browser);

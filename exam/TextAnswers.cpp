@@ -11,20 +11,6 @@ std::vector<TTextAnswer> TextAnswerList;
 
 namespace {
 
-// Every text field named "⟨X⟩_⟨X⟩" (first one per question) in page order:
-// [number, typed text, self-score], the self-score 1 or 0 when ticked, -1 when
-// not, -2 when the question has no self-score. The selector leaves out the
-// inputs that are surely no text fields (a big paper has tens of thousands of
-// options); the loop still decides by the input's type.
-const char* const ReadFields = R"js((function(){
-var r=[],seen={},f=document.querySelectorAll('textarea,input:not([type=radio i]):not([type=checkbox i]):not([type=hidden i])');
-for(var i=0;i<f.length;i++){var e=f[i];
- if(e.tagName!='TEXTAREA'&&e.type!='text')continue;
- var m=/^(\d+)_\1$/.exec(e.name||'');if(!m||seen[m[1]])continue;seen[m[1]]=1;
- var y=document.getElementById('S'+m[1]+'/1'),n=document.getElementById('S'+m[1]+'/0');
- r.push([Number(m[1]),e.value,y?(y.checked?1:(n&&n.checked?0:-1)):-2]);}
-return r;})())js";
-
 struct KeyRow {
     QString type;
     QString key;
@@ -57,10 +43,6 @@ int judgeByKey(const QString& key, const QString& typed) {
 }
 
 } // namespace
-
-QString TextFieldsExpression() {
-    return QString::fromUtf8(ReadFields);
-}
 
 std::vector<TTextAnswer> TextAnswersFrom(const QVariant& fields) {
     std::vector<TTextAnswer> answers;

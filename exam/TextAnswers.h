@@ -18,10 +18,8 @@ struct TTextAnswer {
 // The text answers of the last grading, in page order.
 extern std::vector<TTextAnswer> TextAnswerList;
 
-// A script expression that reads every text field of the shown paper with its
-// self-score, for TextAnswersFrom; grading runs it in the same call that reads
-// the ticks.
-QString TextFieldsExpression();
-// The text answers read by that expression; a fill-in question with a short
+// The text answers of the text fields that grading read off the paper
+// (TPaperReading::textFields: [number, typed text, self-score] per question,
+// the first field of each in page order); a fill-in question with a short
 // exact key is judged by comparing the typed text with it. Raises DbError.
 std::vector<TTextAnswer> TextAnswersFrom(const QVariant& fields);
