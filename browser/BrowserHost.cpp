@@ -204,47 +204,100 @@ void TBrowserHost::Navigate(const QString& target) {
         throw BrowserError(QStringLiteral("无法打开页面“%1”。").arg(target));
 }
 
-bool TBrowserHost::ShowFile(const QString& target) {
+QUrl TBrowserHost::localUrl(const QString& target) const {
     const QUrl url = targetUrl(target);
     if (!url.isValid() || !TLocalOnlyInterceptor::IsLocal(url))
         throw BrowserError(QStringLiteral("浏览器只能打开本机的文件，不能打开“%1”。").arg(target));
-    return load(url);
+    return url;
+}
+
+bool TBrowserHost::ShowFile(const QString& target) {
+    return load(localUrl(target));
+}
+
+void TBrowserHost::Preload(const QString& target) {
+    const QUrl url = localUrl(target);
+    requireResponsivePage();
+    preload_ = startLoad(url);
+}
+
+// A load the program started; the connections end with it.
+struct TBrowserHost::LoadState {
+    QUrl url;
+    bool done = false;
+    bool ok = false;
+    bool rendererEnded = false;
+    std::function<void()> finish;
+    QObject context;
+
+    void end() {
+        done = true;
+        if (finish)
+            finish();
+    }
+};
+
+std::shared_ptr<TBrowserHost::LoadState> TBrowserHost::startLoad(const QUrl& url) {
+    TBrowserPage& shown = page();
+    auto state = std::make_shared<LoadState>();
+    state->url = url;
+    LoadState* load = state.get();
+    // A load that the new one cuts short also reports its end; the new load is
+    // done when the page reports the end and is no longer loading.
+    connect(&shown, &QWebEnginePage::loadFinished, &state->context,
+            [load, page = QPointer<TBrowserPage>(&shown)](bool success) {
+                if (page && page->isLoading())
+                    return;
+                load->ok = success;
+                load->end();
+            });
+    // The renderer process going away (a crash, or the system ending it).
+    connect(&shown, &QWebEnginePage::renderProcessTerminated, &state->context,
+            [load](QWebEnginePage::RenderProcessTerminationStatus status, int) {
+                if (status == QWebEnginePage::NormalTerminationStatus)
+                    return;
+                load->rendererEnded = true;
+                load->end();
+            });
+    emit loadStarting();
+    shown.load(url);
+    return state;
+}
+
+bool TBrowserHost::waitForLoad(LoadState& load) {
+    const QString name = load.url.isLocalFile() ? load.url.toLocalFile() : load.url.toString();
+    if (!load.done) {
+        TBrowserPage& shown = page();
+        TLongWork work(QStringLiteral("正在打开页面……"));
+        TLocalWait wait;
+        load.finish = wait.Finisher();
+        const bool inTime = wait.Wait(boundFor(LoadTimeoutMs, fileBytes(load.url)), &shown);
+        load.finish = nullptr;
+        page(); // raises when the browser was closed meanwhile
+        if (!inTime)
+            throw BrowserError(QStringLiteral("页面“%1”没有在规定的时间内打开。").arg(name));
+    }
+    if (load.rendererEnded)
+        throw BrowserError(QStringLiteral("显示页面“%1”的浏览器进程意外结束了。").arg(name));
+    hasDocument_ = true;
+    return load.ok;
 }
 
 bool TBrowserHost::load(const QUrl& url) {
     requireResponsivePage();
-    TBrowserPage& shown = page();
-    const QString name = url.isLocalFile() ? url.toLocalFile() : url.toString();
-    TLongWork work(QStringLiteral("正在打开页面……"));
-    TLocalWait wait;
-    auto ok = std::make_shared<bool>(false);
-    const auto finish = wait.Finisher();
-    // A load that the new one cuts short also reports its end; the new load is
-    // done when the page reports the end and is no longer loading.
-    connect(&shown, &QWebEnginePage::loadFinished, wait.Context(),
-            [ok, finish, page = QPointer<TBrowserPage>(&shown)](bool success) {
-                if (page && page->isLoading())
-                    return;
-                *ok = success;
-                finish();
-            });
-    const auto ended = endOnRendererExit(shown, wait);
-    emit loadStarting();
-    shown.load(url);
-    const bool inTime = wait.Wait(boundFor(LoadTimeoutMs, fileBytes(url)), &shown);
-    page(); // raises when the browser was closed meanwhile
-    if (*ended)
-        throw BrowserError(QStringLiteral("显示页面“%1”的浏览器进程意外结束了。").arg(name));
-    if (!inTime)
-        throw BrowserError(QStringLiteral("页面“%1”没有在规定的时间内打开。").arg(name));
-    hasDocument_ = true;
-    return *ok;
+    // A preload of another page is cut short by this one.
+    std::shared_ptr<LoadState> state = std::move(preload_);
+    if (!state || state->url != url)
+        state = startLoad(url);
+    return waitForLoad(*state);
 }
 
 void TBrowserHost::ensureDocument() {
-    // A browser that has shown nothing yet has no document to run script in.
-    if (!hasDocument_ && !load(QUrl(QStringLiteral("about:blank"))))
-        throw BrowserError(QStringLiteral("无法打开页面“about:blank”。"));
+    // A page started by Preload is waited for; a browser that has shown
+    // nothing yet has no document to run script in.
+    const QUrl url = preload_ ? preload_->url : QUrl(QStringLiteral("about:blank"));
+    if ((preload_ || !hasDocument_) && !load(url))
+        throw BrowserError(QStringLiteral("无法打开页面“%1”。").arg(url.toString()));
 }
 
 struct TPendingScript::State {
@@ -257,24 +310,21 @@ struct TPendingScript::State {
 TPendingScript::TPendingScript()
     : state_(std::make_shared<State>()) {}
 
-QVariant TBrowserHost::evaluate(const QString& script, quint32 world) {
-    return Wait(start(script, world));
+QVariant TBrowserHost::evaluate(const QString& script) {
+    return Wait(Start(script));
 }
 
 TPendingScript TBrowserHost::Start(const QString& script) {
-    return start(script, QWebEngineScript::MainWorld);
-}
-
-TPendingScript TBrowserHost::start(const QString& script, quint32 world) {
     requireResponsivePage();
     ensureDocument();
     TPendingScript pending;
-    page().runJavaScript(script, world, [state = pending.state_](const QVariant& value) {
-        state->value = value;
-        state->done = true;
-        if (state->finish)
-            state->finish();
-    });
+    page().runJavaScript(script, QWebEngineScript::MainWorld,
+                         [state = pending.state_](const QVariant& value) {
+                             state->value = value;
+                             state->done = true;
+                             if (state->finish)
+                                 state->finish();
+                         });
     return pending;
 }
 
@@ -336,10 +386,6 @@ QVariant TBrowserHost::RunScript(const QString& statement) {
         throw BrowserError(ScriptFailure(statement, reply.value(QStringLiteral("kind")).toString(),
                                          reply.value(QStringLiteral("error")).toString()));
     return reply.value(QStringLiteral("value"));
-}
-
-QVariant TBrowserHost::RunInOwnWorld(const QString& script) {
-    return evaluate(script, QWebEngineScript::ApplicationWorld);
 }
 
 QVariant TBrowserHost::EvaluateOnElements(const QString& body, const QStringList& keys,
@@ -491,6 +537,7 @@ void TBrowserHost::Replace() {
     }
     view_ = nullptr;
     page_ = nullptr;
+    preload_.reset();
     createView();
 }
 

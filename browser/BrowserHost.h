@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
-#include <QWebEngineScript>
 #include <functional>
 #include <memory>
 
@@ -57,6 +56,11 @@ public:
     // Navigate, except that a page that cannot be loaded (a missing file) is
     // left to the browser's own error page: false instead of BrowserError.
     bool ShowFile(const QString& target);
+    // Starts showing a local file or "about:blank" and returns at once, so
+    // that the browser prepares the page while the caller works: the next
+    // Navigate or ShowFile of the same target, or the next script, waits for
+    // this load instead of starting another.
+    void Preload(const QString& target);
     // The file or "about:blank" shown now.
     QString Location() const;
     // Whether a page was loaded since the browser was made or replaced.
@@ -65,12 +69,6 @@ public:
     // Runs one statement of the page's script; its value is returned. A statement
     // the page cannot run (an undefined function) raises BrowserError.
     QVariant RunScript(const QString& statement);
-
-    // Runs a script (an expression) in a world of the program's own: it sees
-    // the page's document but none of the page script's variables, and the
-    // variables it leaves in its global object stay there for the next such
-    // call on the same document. Returns its value.
-    QVariant RunInOwnWorld(const QString& script);
 
     // Starts a script (an expression of the main world) and returns at once;
     // Wait gives its value. The host's other calls may come between.
@@ -154,10 +152,13 @@ private:
     TBrowserPage& page();
     void requireResponsivePage() const;
     void ensureDocument();
+    QUrl localUrl(const QString& target) const;
+    struct LoadState;
+    std::shared_ptr<LoadState> startLoad(const QUrl& url);
     // False when the page could not be loaded; raises when the wait fails.
+    bool waitForLoad(LoadState& load);
     bool load(const QUrl& url);
-    QVariant evaluate(const QString& script, quint32 world = QWebEngineScript::MainWorld);
-    TPendingScript start(const QString& script, quint32 world);
+    QVariant evaluate(const QString& script);
     void addPrintStyle(const QString& css);
 
     QWidget* place_;
@@ -165,6 +166,7 @@ private:
     QPointer<QWebEngineView> view_;
     QPointer<TBrowserPage> page_;
     bool hasDocument_ = false;
+    std::shared_ptr<LoadState> preload_;
     QString allowedFolder_;
     QString bridgeFolder_;
     BridgeHandler bridgeHandler_;

@@ -195,16 +195,18 @@ std::unique_ptr<TFrmShowTestResult> GradeIntoReport(TBrowserHost& browser, QWidg
     if (!paperShown())
         return nullptr;
     TLongWork work(QStringLiteral("正在批阅试卷……"));
+    // Each page runs in a browser process of its own: the report's browser
+    // starts while the paper is read, and the report's page is built while
+    // the paper's page colours its titles.
+    auto report =
+        std::make_unique<TFrmShowTestResult>(window, options, TFrmShowTestResult::Build::Later);
     TGraded graded;
     const TPendingScript marking = grade(browser, graded);
-    // The report reads the new tallies, and builds its page in a browser of
-    // its own while the paper's page colours the titles; the tallies stay
-    // only once the page is marked.
+    // The report reads the new tallies; they stay only once the page is marked.
     TGraded before{std::move(TestList), std::move(TextAnswerList)};
     keep(graded);
-    std::unique_ptr<TFrmShowTestResult> report;
     try {
-        report = std::make_unique<TFrmShowTestResult>(window, options);
+        report->FormCreate();
     } catch (...) {
         finishMarking(browser, marking, before);
         throw;

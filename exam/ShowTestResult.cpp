@@ -15,7 +15,8 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 
-TFrmShowTestResult::TFrmShowTestResult(QWidget* mainWindow, const TReportOptions& options)
+TFrmShowTestResult::TFrmShowTestResult(QWidget* mainWindow, const TReportOptions& options,
+                                       Build build)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint)
     , options_(options) {
@@ -32,7 +33,10 @@ TFrmShowTestResult::TFrmShowTestResult(QWidget* mainWindow, const TReportOptions
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 
     centreOver(mainWindow);
-    FormCreate();
+    if (build == Build::Now)
+        FormCreate();
+    else
+        WebBrowser1->Preload(QStringLiteral("about:blank"));
 }
 
 TFrmShowTestResult::~TFrmShowTestResult() = default;

@@ -22,8 +22,14 @@ struct TReportOptions {
 class TFrmShowTestResult final : public QDialog {
     Q_OBJECT
 public:
+    // When the page is built: as the window is made, or by a later call of
+    // FormCreate, its browser preparing the blank page meanwhile (so that
+    // grading can read the paper at the same time).
+    enum class Build { Now, Later };
+
     // The window has no owner; it is centred over `mainWindow` when one is given.
-    explicit TFrmShowTestResult(QWidget* mainWindow = nullptr, const TReportOptions& options = {});
+    explicit TFrmShowTestResult(QWidget* mainWindow = nullptr, const TReportOptions& options = {},
+                                Build build = Build::Now);
     ~TFrmShowTestResult() override;
     Q_DISABLE_COPY_MOVE(TFrmShowTestResult)
 

@@ -2,6 +2,7 @@ tikora_test(browser_tests
     SOURCES
         browser/BrowserTestSupport.cpp
         browser/BrowserHostTest.cpp
+        browser/BrowserCallsTest.cpp
         browser/NetworkRulesTest.cpp
         browser/PrintPreviewTest.cpp
         browser/ExternalBridgeTest.cpp

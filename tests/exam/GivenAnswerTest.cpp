@@ -3,6 +3,7 @@
 // judgement, and the paper's title and kind. The report sums the types.
 
 #include "BankFixture.h"
+#include "BrowserError.h"
 #include "BrowserHost.h"
 #include "Global.h"
 #include "Grading.h"
@@ -141,4 +142,21 @@ TEST(TypeSummary, RunsOfOneTypeAreSummedAndOnlyJudgedTextsCount) {
     EXPECT_EQ(UnjudgedCount(texts), 1);
     const QStringList lines = TypeSummaryLines(sums, 1);
     EXPECT_TRUE(lines.filter(QStringLiteral("未评判")).size() == 1);
+}
+
+TEST_F(GivenAnswer, AWrongFillInWhoseTitleThePageLacksEndsGradingAfterTheChoiceTitles) {
+    type(5, QStringLiteral("7"));
+    ASSERT_TRUE(GradeShownPaper(*host_));
+    const TTest* kept = TestList.front().get();
+    host_->RunScript(QStringLiteral("document.getElementById('T7_7').style.color = '';"
+                                    "document.getElementById('T5_5').remove()"));
+    try {
+        GradeShownPaper(*host_);
+        ADD_FAILURE() << "no error raised";
+    } catch (const BrowserError& e) {
+        EXPECT_TRUE(QString::fromStdString(e.what()).contains(QLatin1String("T5_5")));
+    }
+    // The choice questions were coloured first; the tallies before stay.
+    EXPECT_TRUE(titleRed(7));
+    EXPECT_EQ(TestList.front().get(), kept);
 }
