@@ -459,19 +459,22 @@ void TBrowserHost::WriteLine(const QString& text) {
 }
 
 void TBrowserHost::WriteLines(const QStringList& lines) {
+    if (!lines.isEmpty())
+        evaluate(WriteLinesScript(lines));
+}
+
+QString TBrowserHost::WriteLinesScript(const QStringList& lines) {
     // A document that has finished loading is opened anew by its first line, as
     // writing into a finished document does; an open document is still
     // "loading" and takes the following lines where the last one ended.
     // The lines go to the parser as one text: the same document as a writeln
     // of each, without waking the parser once per line.
-    if (lines.isEmpty())
-        return;
-    evaluate(QStringLiteral("(function (text) {\n"
-                            "    if (document.readyState !== 'loading')\n"
-                            "        document.open();\n"
-                            "    document.write(text);\n"
-                            "})(%1)")
-                 .arg(ScriptString(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'))));
+    return QStringLiteral("(function (text) {\n"
+                          "    if (document.readyState !== 'loading')\n"
+                          "        document.open();\n"
+                          "    document.write(text);\n"
+                          "})(%1)")
+        .arg(ScriptString(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')));
 }
 
 void TBrowserHost::PrintPreview(QWidget* parent, const QString& printStyle) {

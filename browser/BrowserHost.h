@@ -114,6 +114,8 @@ public:
     void WriteLine(const QString& text);
     // The same for many lines, written in order in one call.
     void WriteLines(const QStringList& lines);
+    // The statement that WriteLines runs, for a caller that starts it (Start).
+    static QString WriteLinesScript(const QStringList& lines);
 
     // Shows the print preview of the current page (300 dpi, margins of 15 mm, no
     // element backgrounds) through RunModal; the user prints from it. `printStyle`

@@ -36,14 +36,10 @@ QString givenAnswer(const QList<bool>& states, qsizetype first, int count) {
 
 // Runs of one type make a tally each; a run of the empty type (the placeholder
 // included) is dropped when another type follows, only a last one is kept.
-// Question after question, as if each element were looked up in turn: an
-// option or a wrong question's title the page lacks ends grading there, after
-// the wrong titles before it were coloured (the reading coloured them).
-Tallies tallyAnswers(const TPaperReading& reading) {
-    const QList<bool>& states = reading.states;
+// `count(place, entry, tally)` counts each question into its run's tally.
+template <typename Count> Tallies tallyRuns(Count count) {
     Tallies tallies;
     auto open = std::make_unique<TTest>();
-    qsizetype first = 0;
     for (qsizetype q = 0; q < qsizetype(ShiTiList.size()); ++q) {
         TShiTi& entry = *ShiTiList[size_t(q)];
         if (entry.TiMuType != open->TiMuType) {
@@ -52,6 +48,20 @@ Tallies tallyAnswers(const TPaperReading& reading) {
             open = std::make_unique<TTest>();
             open->TiMuType = entry.TiMuType;
         }
+        count(q, entry, *open);
+        ++open->NumOfShiTi;
+    }
+    tallies.push_back(std::move(open));
+    return tallies;
+}
+
+// Question after question, as if each element were looked up in turn: an
+// option or a wrong question's title the page lacks ends grading there, after
+// the wrong titles before it were coloured.
+Tallies tallyAnswers(const TPaperReading& reading) {
+    const QList<bool>& states = reading.states;
+    qsizetype first = 0;
+    return tallyRuns([&](qsizetype q, TShiTi& entry, TTest& tally) {
         if (first + entry.NumOfSel > states.size())
             throw BrowserError(QStringLiteral("网页中没有“%1”这个元素。")
                                    .arg(OptionId(entry.XiaoTiHao, int(states.size() - first))));
@@ -62,13 +72,10 @@ Tallies tallyAnswers(const TPaperReading& reading) {
             throw BrowserError(
                 QStringLiteral("网页中没有“%1”这个元素。").arg(TitleId(entry.XiaoTiHao)));
         if (entry.IsRight)
-            ++open->Right;
+            ++tally.Right;
         else
-            ++open->Error;
-        ++open->NumOfShiTi;
-    }
-    tallies.push_back(std::move(open));
-    return tallies;
+            ++tally.Error;
+    });
 }
 
 // 分数 of the type in 类型说明; 0 when the type has no row. The type comes from
@@ -91,12 +98,17 @@ void score(TTest& tally, PointsByType& points) {
     const double perQuestion = *known;
     tally.Total = float(perQuestion * tally.NumOfShiTi);
     tally.Score = float(perQuestion * tally.Right);
-    // Only the untouched placeholder has no questions: a paper without choice
-    // questions. The division fails there; the user hears it and grading goes on.
-    if (tally.NumOfShiTi == 0)
-        Beep();
-    else
+    if (tally.NumOfShiTi > 0)
         tally.MNPP = float(double(tally.Right) / tally.NumOfShiTi);
+}
+
+// The tallies of the paper's runs before its answers are read, scored: for
+// the report to lay out its rows while the paper is read.
+Tallies scoredRuns(PointsByType& points) {
+    Tallies runs = tallyRuns([](qsizetype, TShiTi&, TTest& tally) { ++tally.Error; });
+    for (const auto& run : runs)
+        score(*run, points);
+    return runs;
 }
 
 // What a grading found, before it replaces the last one's.
@@ -128,8 +140,8 @@ QList<qsizetype> wrongTexts(const TPaperReading& reading, const std::vector<TTex
 // Reads and judges the paper and starts colouring its wrong titles, choice
 // questions first. Where the page lacks an element, grading ends there: the
 // titles before it are coloured, then the error is raised.
-TPendingScript grade(TBrowserHost& browser, TGraded& graded) {
-    const TPaperReading reading = ReadPaper(browser, ShiTiList);
+TPendingScript grade(TBrowserHost& browser, const TPaperReading& reading, TGraded& graded,
+                     PointsByType& points) {
     graded.texts = TextAnswersFrom(reading.textFields);
     if (graded.texts.size() != size_t(reading.textTitleFound.size()))
         throw BrowserError(QStringLiteral("无法读取网页中填写的答案。"));
@@ -141,9 +153,14 @@ TPendingScript grade(TBrowserHost& browser, TGraded& graded) {
         if (missingText >= 0)
             throw BrowserError(QStringLiteral("网页中没有“%1”这个元素。")
                                    .arg(TitleId(graded.texts[size_t(missingText)].XiaoTiHao)));
-        PointsByType points;
-        for (const auto& tally : graded.tallies)
+        for (const auto& tally : graded.tallies) {
             score(*tally, points);
+            // Only the untouched placeholder has no questions: a paper without
+            // choice questions. Its share is a division by zero, which the user
+            // hears; grading goes on.
+            if (tally->NumOfShiTi == 0)
+                Beep();
+        }
     } catch (...) {
         FinishMarking(browser, marking);
         throw;
@@ -183,7 +200,8 @@ bool GradeShownPaper(TBrowserHost& browser) {
         return false;
     TLongWork work(QStringLiteral("正在批阅试卷……"));
     TGraded graded;
-    const TPendingScript marking = grade(browser, graded);
+    PointsByType points;
+    const TPendingScript marking = grade(browser, ReadPaper(browser, ShiTiList), graded, points);
     TGraded before{std::move(TestList), std::move(TextAnswerList)};
     keep(graded);
     finishMarking(browser, marking, before);
@@ -195,13 +213,17 @@ std::unique_ptr<TFrmShowTestResult> GradeIntoReport(TBrowserHost& browser, QWidg
     if (!paperShown())
         return nullptr;
     TLongWork work(QStringLiteral("正在批阅试卷……"));
-    // Each page runs in a browser process of its own: the report's browser
-    // starts while the paper is read, and the report's page is built while
-    // the paper's page colours its titles.
+    // Each page runs in a browser process of its own: the report lays out its
+    // rows while the paper is read, and puts in the answers while the paper's
+    // page colours its titles.
     auto report =
         std::make_unique<TFrmShowTestResult>(window, options, TFrmShowTestResult::Build::Later);
+    const TPendingScript reading = StartReading(browser, ShiTiList);
+    PointsByType points;
+    report->Prepare(scoredRuns(points));
     TGraded graded;
-    const TPendingScript marking = grade(browser, graded);
+    const TPendingScript marking =
+        grade(browser, FinishReading(browser, reading, ShiTiList), graded, points);
     // The report reads the new tallies; they stay only once the page is marked.
     TGraded before{std::move(TestList), std::move(TextAnswerList)};
     keep(graded);

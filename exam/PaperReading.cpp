@@ -135,12 +135,16 @@ QString UpperLetters(QString key) {
     return key;
 }
 
-TPaperReading ReadPaper(TBrowserHost& browser, const std::vector<std::unique_ptr<TShiTi>>& key) {
-    const QVariantList read = browser
-                                  .RunScript(QStringLiteral("(function (plan) {\n%1%2\n})(%3)")
-                                                 .arg(ElementLookupFunctions(),
-                                                      QString::fromUtf8(ReadAll), planLiteral(key)))
-                                  .toList();
+TPendingScript StartReading(TBrowserHost& browser,
+                            const std::vector<std::unique_ptr<TShiTi>>& key) {
+    return browser.Start(
+        QStringLiteral("(function (plan) {\n%1%2\n})(%3)")
+            .arg(ElementLookupFunctions(), QString::fromUtf8(ReadAll), planLiteral(key)));
+}
+
+TPaperReading FinishReading(TBrowserHost& browser, const TPendingScript& started,
+                            const std::vector<std::unique_ptr<TShiTi>>& key) {
+    const QVariantList read = browser.Wait(started).toList();
     const QString ticks = read.value(0).toString();
     const QString titlesFound = read.value(3).toString();
     if (read.size() != 4 || ticks.size() > OptionCount(key) ||
@@ -152,6 +156,10 @@ TPaperReading ReadPaper(TBrowserHost& browser, const std::vector<std::unique_ptr
     reading.textFields = read[2];
     reading.textTitleFound = flags(titlesFound);
     return reading;
+}
+
+TPaperReading ReadPaper(TBrowserHost& browser, const std::vector<std::unique_ptr<TShiTi>>& key) {
+    return FinishReading(browser, StartReading(browser, key), key);
 }
 
 TPendingScript StartMarking(TBrowserHost& browser, const QList<qsizetype>& wrongTexts) {

@@ -34,6 +34,10 @@ struct TPaperReading {
 // option and title is the first element whose id or name matches, as the page
 // generator numbers them. Raises BrowserError.
 TPaperReading ReadPaper(TBrowserHost& browser, const std::vector<std::unique_ptr<TShiTi>>& key);
+// The same in two steps, for a caller that works elsewhere meanwhile.
+TPendingScript StartReading(TBrowserHost& browser, const std::vector<std::unique_ptr<TShiTi>>& key);
+TPaperReading FinishReading(TBrowserHost& browser, const TPendingScript& started,
+                            const std::vector<std::unique_ptr<TShiTi>>& key);
 
 // Starts turning red, after ReadPaper on the same page, the titles of the
 // wrong choice questions it read (those before the first missing option or

@@ -6,6 +6,7 @@
 #include "Grading.h"
 #include "MessageBox.h"
 #include "ReportRowsStyle.h"
+#include "ScriptLiteral.h"
 #include "TestHistory.h"
 #include "TextAnswers.h"
 #include "TypeSummary.h"
@@ -49,15 +50,64 @@ void TFrmShowTestResult::centreOver(QWidget* mainWindow) {
     move(frame.topLeft());
 }
 
-void TFrmShowTestResult::FormCreate() {
+void TFrmShowTestResult::Prepare(const std::vector<std::unique_ptr<TTest>>& runs) {
     WebBrowser1->Navigate(QStringLiteral("about:blank"));
+    QStringList lines = ReportHeadLines(options_.secondsTaken);
+    preparedCells_.clear();
+    for (const auto& run : runs) {
+        lines << TallyRowLines(*run);
+        preparedCells_.push_back(TallyAnswerCellTexts(*run));
+    }
+    // The rows' style comes before the first layout, which is forced here so
+    // that the browser does it now rather than when the document is closed.
+    prepared_ = WebBrowser1->Start(
+        TBrowserHost::WriteLinesScript(lines) + QStringLiteral(";\n") + ReportRowsStyleStatement() +
+        QStringLiteral(";\ndocument.body.getBoundingClientRect().height"));
+}
+
+void TFrmShowTestResult::FormCreate() {
     const QStringList byType =
         TypeSummaryLines(SumByType(TestList, TextAnswerList), UnjudgedCount(TextAnswerList));
+    if (prepared_) {
+        if (preparedCells_.size() == TestList.size()) {
+            completePrepared(byType);
+            return;
+        }
+        // Rows for other runs than the tallies have: the page is written anew.
+        WebBrowser1->Wait(*prepared_);
+        prepared_.reset();
+    }
+    WebBrowser1->Navigate(QStringLiteral("about:blank"));
     // One call for all lines: a paper of many short runs of types has many rows.
     WebBrowser1->WriteLines(TestReportLines(TestList, totals_, options_.secondsTaken, byType));
     // Ends the written document, so the page counts as loaded; closing lays it
     // out, so the rows' style comes first.
     WebBrowser1->RunScript(ReportRowsStyleStatement() + QStringLiteral(";\ndocument.close()"));
+}
+
+void TFrmShowTestResult::completePrepared(const QStringList& byType) {
+    WebBrowser1->Wait(*prepared_);
+    prepared_.reset();
+    // [row, 答对, 得分, 正确率, ...] for the rows whose answers changed their cells.
+    QStringList changed;
+    for (size_t i = 0; i < TestList.size(); ++i) {
+        const QStringList cells = TallyAnswerCellTexts(*TestList[i]);
+        if (cells != preparedCells_[i])
+            changed << QString::number(i + 1) << cells;
+    }
+    preparedCells_.clear();
+    WebBrowser1->RunScript(
+        QStringLiteral("(function (changed) {\n"
+                       "    var rows = document.querySelector('table').rows, at = [2, 4, 5];\n"
+                       "    for (var i = 0; i < changed.length; i += 4)\n"
+                       "        for (var c = 0; c < 3; c++)\n"
+                       "            rows[Number(changed[i])].cells[at[c]].textContent =\n"
+                       "                changed[i + 1 + c];\n"
+                       "})(%1)")
+            .arg(ScriptArray(changed)));
+    WebBrowser1->WriteLines(ReportTailLines(TestList, totals_, byType));
+    // Ends the written document, so the page counts as loaded.
+    WebBrowser1->RunScript(QStringLiteral("document.close()"));
 }
 
 bool TFrmShowTestResult::FormCloseQuery() {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "BrowserHost.h"
 #include "TestReport.h"
 
 #include <QDialog>
 #include <optional>
 
 class QPushButton;
-class TBrowserHost;
+class TTest;
 
 // What a report is about beyond the tallies.
 struct TReportOptions {
@@ -33,6 +34,12 @@ public:
     ~TFrmShowTestResult() override;
     Q_DISABLE_COPY_MOVE(TFrmShowTestResult)
 
+    // Before the tallies are known (Build::Later): writes the page's head and
+    // a row for each of `runs`, the runs of types of the paper whose answers
+    // are not read yet, and has the browser lay them out without waiting for
+    // it, while the program reads the paper. FormCreate then puts the answers
+    // into those rows; the page is the same as one written at once.
+    void Prepare(const std::vector<std::unique_ptr<TTest>>& runs);
     // Writes the report page of TestList and sets the totals.
     void FormCreate();
     // Asks and stores; the window closes afterwards whatever the answer.
@@ -50,8 +57,12 @@ public slots:
 
 private:
     void centreOver(QWidget* mainWindow);
+    void completePrepared(const QStringList& byType);
 
     TTestTotals totals_;
     TReportOptions options_;
+    // The page being written by Prepare, and the answer cells of its rows.
+    std::optional<TPendingScript> prepared_;
+    std::vector<QStringList> preparedCells_;
     bool closing_ = false;
 };

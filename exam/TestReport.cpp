@@ -68,8 +68,19 @@ QString FormatPercent(double percent) {
     return FormatFixed2(percent) + QLatin1Char('%');
 }
 
-QStringList TestReportLines(const std::vector<std::unique_ptr<TTest>>& tallies, TTestTotals& totals,
-                            std::optional<int> secondsTaken, const QStringList& below) {
+QStringList TallyRowLines(const TTest& tally) {
+    return row(tally.TiMuType, tally.NumOfShiTi, tally.Right, tally.Total, tally.Score,
+               double(tally.MNPP) * 100);
+}
+
+QStringList TallyAnswerCellTexts(const TTest& tally) {
+    // The 得分 cell is not closed on its line: the line break that ends it is
+    // part of its text.
+    return {QString::number(tally.Right), FormatFixed2(tally.Score) + QLatin1Char('\n'),
+            FormatPercent(double(tally.MNPP) * 100)};
+}
+
+QStringList ReportHeadLines(std::optional<int> secondsTaken) {
     QStringList lines = DocumentStartLines(QStringLiteral("测试结果"));
     for (const QStringView line : ReportHead)
         lines << line.toString();
@@ -79,10 +90,13 @@ QStringList TestReportLines(const std::vector<std::unique_ptr<TTest>>& tallies, 
                      .arg(DurationText(*secondsTaken));
     for (const QStringView line : TableHead)
         lines << line.toString();
+    return lines;
+}
+
+QStringList ReportTailLines(const std::vector<std::unique_ptr<TTest>>& tallies, TTestTotals& totals,
+                            const QStringList& below) {
     totals = TTestTotals();
     for (const auto& t : tallies) {
-        lines << row(t->TiMuType, t->NumOfShiTi, t->Right, t->Total, t->Score,
-                     double(t->MNPP) * 100);
         totals.SumNumOfShiTi += t->NumOfShiTi;
         totals.SumRight += t->Right;
         totals.SumTotal += t->Total;
@@ -91,12 +105,20 @@ QStringList TestReportLines(const std::vector<std::unique_ptr<TTest>>& tallies, 
     // The totals row shows the share of right answers, not of points.
     const double rate =
         totals.SumNumOfShiTi == 0 ? 0.0 : double(totals.SumRight) / totals.SumNumOfShiTi * 100;
-    lines << row(QStringLiteral("合计"), totals.SumNumOfShiTi, totals.SumRight, totals.SumTotal,
-                 totals.SumScore, rate);
+    QStringList lines = row(QStringLiteral("合计"), totals.SumNumOfShiTi, totals.SumRight,
+                            totals.SumTotal, totals.SumScore, rate);
     if (below.isEmpty()) {
         lines << QStringLiteral("</table></body></html>");
     } else {
         lines << QStringLiteral("</table>") << below << QStringLiteral("</body></html>");
     }
     return lines;
+}
+
+QStringList TestReportLines(const std::vector<std::unique_ptr<TTest>>& tallies, TTestTotals& totals,
+                            std::optional<int> secondsTaken, const QStringList& below) {
+    QStringList lines = ReportHeadLines(secondsTaken);
+    for (const auto& t : tallies)
+        lines << TallyRowLines(*t);
+    return lines << ReportTailLines(tallies, totals, below);
 }

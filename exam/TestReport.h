@@ -27,3 +27,13 @@ QString FormatPercent(double percent);
 QStringList TestReportLines(const std::vector<std::unique_ptr<TTest>>& tallies, TTestTotals& totals,
                             std::optional<int> secondsTaken = std::nullopt,
                             const QStringList& below = {});
+
+// The parts of those lines: the document's start up to the table's head row;
+// the row of one tally; the totals row and the end, which compute `totals`.
+QStringList ReportHeadLines(std::optional<int> secondsTaken);
+QStringList TallyRowLines(const TTest& tally);
+QStringList ReportTailLines(const std::vector<std::unique_ptr<TTest>>& tallies, TTestTotals& totals,
+                            const QStringList& below);
+// The texts of a tally row's cells that depend on the answers (答对, 得分,
+// 正确率, the third, fifth and sixth cell) as the written document holds them.
+QStringList TallyAnswerCellTexts(const TTest& tally);

@@ -339,3 +339,33 @@ TEST_F(Grading, AnOptionIsTheFirstElementWhoseIdOrNameMatches) {
     ASSERT_TRUE(GradeShownPaper(*host));
     EXPECT_TRUE(entry(2).IsRight);
 }
+
+TEST_F(Grading, TheReportLaidOutWhileThePaperIsReadIsTheOneWrittenAtOnce) {
+    const QString page = QStringLiteral("document.readyState + document.documentElement.outerHTML");
+    const struct {
+        const char* name;
+        QString ticks; // of questions 1, 2, 11 and 13, in turn
+        TReportOptions options;
+    } cases[] = {
+        {"nothing ticked", QStringLiteral("   "), {}},
+        {"some right, a mock exam's time", QStringLiteral("A C AC B"), {754, false}},
+        {"all right", QStringLiteral("A B ACD B"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Runs of five types, a fill-in and a subjective question below.
+        show({1, 2, 11, 12, 13, 14, 15, 16, 3});
+        const QStringList ticks = c.ticks.split(u' ');
+        const int numbers[] = {1, 2, 11, 13};
+        for (int i = 0; i < 4; ++i)
+            tick(numbers[i], ticks.value(i));
+        host->RunScript(QStringLiteral("document.getElementsByName('14_14')[0].value = '6'"));
+        const auto graded = GradeIntoReport(*host, nullptr, c.options);
+        ASSERT_TRUE(graded);
+        const QString prepared = graded->WebBrowser1->RunScript(page).toString();
+        TFrmShowTestResult atOnce(nullptr, c.options);
+        EXPECT_EQ(prepared, atOnce.WebBrowser1->RunScript(page).toString());
+        EXPECT_TRUE(prepared.startsWith(QLatin1String("complete<html")));
+        EXPECT_TRUE(prepared.contains(QStringLiteral("填空题")));
+    }
+}
