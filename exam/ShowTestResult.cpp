@@ -51,18 +51,20 @@ void TFrmShowTestResult::centreOver(QWidget* mainWindow) {
 }
 
 void TFrmShowTestResult::Prepare(const std::vector<std::unique_ptr<TTest>>& runs) {
-    WebBrowser1->Navigate(QStringLiteral("about:blank"));
     QStringList lines = ReportHeadLines(options_.secondsTaken);
     preparedCells_.clear();
     for (const auto& run : runs) {
         lines << TallyRowLines(*run);
         preparedCells_.push_back(TallyAnswerCellTexts(*run));
     }
+    // The blank page started with the window is ready by now, or nearly.
+    const QString write = TBrowserHost::WriteLinesScript(lines);
+    WebBrowser1->Navigate(QStringLiteral("about:blank"));
     // The rows' style comes before the first layout, which is forced here so
     // that the browser does it now rather than when the document is closed.
-    prepared_ = WebBrowser1->Start(
-        TBrowserHost::WriteLinesScript(lines) + QStringLiteral(";\n") + ReportRowsStyleStatement() +
-        QStringLiteral(";\ndocument.body.getBoundingClientRect().height"));
+    prepared_ =
+        WebBrowser1->Start(write + QStringLiteral(";\n") + ReportRowsStyleStatement() +
+                           QStringLiteral(";\ndocument.body.getBoundingClientRect().height"));
 }
 
 void TFrmShowTestResult::FormCreate() {
