@@ -114,7 +114,7 @@ double grade() {
     Desk desk;
     desk.ShowPaper();
     return timed([&] {
-        if (!GradeIntoReport(desk.Host(), nullptr, {}))
+        if (!GradeIntoReport(desk.Host(), desk.Host().View()->window(), {}))
             throw std::runtime_error("no paper");
         layOut(desk.Host());
     });

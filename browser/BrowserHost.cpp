@@ -215,12 +215,6 @@ bool TBrowserHost::ShowFile(const QString& target) {
     return load(localUrl(target));
 }
 
-void TBrowserHost::Preload(const QString& target) {
-    const QUrl url = localUrl(target);
-    requireResponsivePage();
-    preload_ = startLoad(url);
-}
-
 // A load the program started; the connections end with it.
 struct TBrowserHost::LoadState {
     QUrl url;
@@ -236,6 +230,14 @@ struct TBrowserHost::LoadState {
             finish();
     }
 };
+
+void TBrowserHost::Preload(const QString& target) {
+    const QUrl url = localUrl(target);
+    requireResponsivePage();
+    // A preload of the same page, waited for or not, is still to come.
+    if (!preload_ || preload_->url != url)
+        preload_ = startLoad(url);
+}
 
 std::shared_ptr<TBrowserHost::LoadState> TBrowserHost::startLoad(const QUrl& url) {
     TBrowserPage& shown = page();

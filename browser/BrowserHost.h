@@ -59,7 +59,8 @@ public:
     // Starts showing a local file or "about:blank" and returns at once, so
     // that the browser prepares the page while the caller works: the next
     // Navigate or ShowFile of the same target, or the next script, waits for
-    // this load instead of starting another.
+    // this load instead of starting another. A preload of the same target not
+    // yet navigated to is kept.
     void Preload(const QString& target);
     // The file or "about:blank" shown now.
     QString Location() const;

@@ -10,6 +10,7 @@
 #include "ModalRunner.h"
 #include "PaperReading.h"
 #include "ShowTestResult.h"
+#include "SpareBrowser.h"
 #include "StatementText.h"
 #include "TextAnswers.h"
 
@@ -245,4 +246,6 @@ void GradePaper(TBrowserHost& browser) {
     QWidget* mainWindow = browser.View() ? browser.View()->window() : nullptr;
     if (const auto report = GradeIntoReport(browser, mainWindow, {}))
         RunModal(*report);
+    // The next report's browser, made while the user reads the paper.
+    PrepareSpareBrowser(mainWindow);
 }

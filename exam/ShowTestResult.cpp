@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "ReportRowsStyle.h"
 #include "ScriptLiteral.h"
+#include "SpareBrowser.h"
 #include "TestHistory.h"
 #include "TextAnswers.h"
 #include "TypeSummary.h"
@@ -25,9 +26,11 @@ TFrmShowTestResult::TFrmShowTestResult(QWidget* mainWindow, const TReportOptions
     setFixedSize(688, 406);
     setFont(DialogFont(font()));
 
-    auto* place = new QWidget(this);
+    // The main window's spare browser when it has one: its blank page is ready.
+    QWidget* place = TakeBrowserPlace(mainWindow, WebBrowser1);
+    place->setParent(this);
     place->setGeometry(8, 8, 670, 337);
-    WebBrowser1 = new TBrowserHost(place);
+    place->show();
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                               QStringLiteral("关闭"), this);
     BitBtn1->setGeometry(591, 351, 89, 25);

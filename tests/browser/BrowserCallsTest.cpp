@@ -4,12 +4,14 @@
 #include "BrowserHost.h"
 #include "BrowserTestSupport.h"
 #include "ScriptLiteral.h"
+#include "SpareBrowser.h"
 #include "TestBank.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -84,4 +86,31 @@ TEST_F(BrowserCalls, APreloadedPageIsTheOneTheNextNavigationOrScriptWaitsFor) {
     host->Preload(first);
     EXPECT_EQ(host->RunScript(QStringLiteral("document.body.textContent.trim()")).toString(),
               QStringLiteral("一"));
+}
+
+TEST_F(BrowserCalls, AWindowsSpareBrowserIsTakenWithItsBlankPageLoaded) {
+    QWidget window;
+    auto* inWindow = new QWidget(&window);
+    PrepareSpareBrowser(inWindow);
+    PrepareSpareBrowser(&window); // one spare a window
+    EXPECT_EQ(window.findChildren<TBrowserHost*>().size(), 1);
+
+    TBrowserHost* taken = nullptr;
+    std::unique_ptr<QWidget> place(TakeBrowserPlace(inWindow, taken));
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(place->parent(), nullptr);
+    EXPECT_TRUE(window.findChildren<TBrowserHost*>().isEmpty());
+    QSignalSpy starting(taken, &TBrowserHost::loadStarting);
+    taken->Navigate(QStringLiteral("about:blank")); // the spare's own load, no other
+    taken->WriteLine(QStringLiteral("<p>写入</p>"));
+    EXPECT_EQ(taken->RunScript(QStringLiteral("document.body.textContent")).toString(),
+              QStringLiteral("写入\n"));
+    EXPECT_EQ(starting.count(), 0);
+
+    // Without a spare, a new browser.
+    TBrowserHost* fresh = nullptr;
+    std::unique_ptr<QWidget> another(TakeBrowserPlace(inWindow, fresh));
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh, taken);
+    EXPECT_EQ(fresh->RunScript(QStringLiteral("1 + 1")).toInt(), 2);
 }
