@@ -17,15 +17,6 @@ class QWidget;
 class QVBoxLayout;
 class TBrowserPage;
 
-// One embedded browser and the operations the program needs of it, each
-// synchronous from the caller's view: it returns when the browser is done.
-// Local files only: the host follows no link that leaves the machine and loads
-// nothing from the network.
-//
-// Every wait runs a local event loop that excludes user input and ends after a
-// bounded time; a late answer of the browser finds the wait gone and is dropped.
-// While page script waits for the `external` handler the page is frozen: the
-// operations that wait on the page raise BrowserError when called from there.
 // A script started in a browser whose value is waited for later
 // (TBrowserHost::Wait), so that the caller can do other work meanwhile, for
 // example in another browser, whose page runs in a process of its own.
@@ -39,6 +30,18 @@ private:
     std::shared_ptr<State> state_;
 };
 
+// One embedded browser and the operations the program needs of it, each
+// synchronous from the caller's view: it returns when the browser is done.
+// Start and Preload return at once, for a caller that works meanwhile: Wait
+// gives a started script's value, and the next navigation or script waits for
+// a preloaded page.
+// Local files only: the host follows no link that leaves the machine and loads
+// nothing from the network.
+//
+// Every wait runs a local event loop that excludes user input and ends after a
+// bounded time; a late answer of the browser finds the wait gone and is dropped.
+// While page script waits for the `external` handler the page is frozen: the
+// operations that wait on the page raise BrowserError when called from there.
 class TBrowserHost final : public QObject {
     Q_OBJECT
 public:
