@@ -83,18 +83,25 @@ private:
     std::shared_ptr<bool> done_ = std::make_shared<bool>(false);
 };
 
-// Ends the wait when the page's renderer process goes away (a crash, or the
-// system ending it); the flag tells the caller why the wait ended.
+// Calls `ended` when the page's renderer process goes away (a crash, or the
+// system ending it), for as long as `context` lives.
+void onRendererExit(QWebEnginePage& page, QObject* context, std::function<void()> ended) {
+    QObject::connect(
+        &page, &QWebEnginePage::renderProcessTerminated, context,
+        [ended = std::move(ended)](QWebEnginePage::RenderProcessTerminationStatus status, int) {
+            if (status != QWebEnginePage::NormalTerminationStatus)
+                ended();
+        });
+}
+
+// Ends the wait when the renderer process goes away; the flag tells the
+// caller why the wait ended.
 std::shared_ptr<bool> endOnRendererExit(QWebEnginePage& page, const TLocalWait& wait) {
     auto ended = std::make_shared<bool>(false);
-    QObject::connect(&page, &QWebEnginePage::renderProcessTerminated, wait.Context(),
-                     [ended, finish = wait.Finisher()](
-                         QWebEnginePage::RenderProcessTerminationStatus status, int) {
-                         if (status == QWebEnginePage::NormalTerminationStatus)
-                             return;
-                         *ended = true;
-                         finish();
-                     });
+    onRendererExit(page, wait.Context(), [ended, finish = wait.Finisher()] {
+        *ended = true;
+        finish();
+    });
     return ended;
 }
 
@@ -253,14 +260,10 @@ std::shared_ptr<TBrowserHost::LoadState> TBrowserHost::startLoad(const QUrl& url
                 load->ok = success;
                 load->end();
             });
-    // The renderer process going away (a crash, or the system ending it).
-    connect(&shown, &QWebEnginePage::renderProcessTerminated, &state->context,
-            [load](QWebEnginePage::RenderProcessTerminationStatus status, int) {
-                if (status == QWebEnginePage::NormalTerminationStatus)
-                    return;
-                load->rendererEnded = true;
-                load->end();
-            });
+    onRendererExit(shown, &state->context, [load] {
+        load->rendererEnded = true;
+        load->end();
+    });
     emit loadStarting();
     shown.load(url);
     return state;
@@ -307,6 +310,13 @@ struct TPendingScript::State {
     bool done = false;
     // The wait's finisher while one waits.
     std::function<void()> finish;
+
+    void end(const QVariant& result) {
+        value = result;
+        done = true;
+        if (finish)
+            finish();
+    }
 };
 
 TPendingScript::TPendingScript()
@@ -321,12 +331,7 @@ TPendingScript TBrowserHost::Start(const QString& script) {
     ensureDocument();
     TPendingScript pending;
     page().runJavaScript(script, QWebEngineScript::MainWorld,
-                         [state = pending.state_](const QVariant& value) {
-                             state->value = value;
-                             state->done = true;
-                             if (state->finish)
-                                 state->finish();
-                         });
+                         [state = pending.state_](const QVariant& value) { state->end(value); });
     return pending;
 }
 

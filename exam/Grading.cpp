@@ -174,6 +174,13 @@ void keep(TGraded& graded) {
     TextAnswerList = std::move(graded.texts);
 }
 
+// Keeps the new grading and returns the one before, to put back on failure.
+TGraded keepInstead(TGraded& graded) {
+    TGraded before{std::move(TestList), std::move(TextAnswerList)};
+    keep(graded);
+    return before;
+}
+
 // The grading is done once the page is marked; a page that cannot be marked
 // puts the tallies before back.
 void finishMarking(TBrowserHost& browser, const TPendingScript& marking, TGraded& before) {
@@ -203,8 +210,7 @@ bool GradeShownPaper(TBrowserHost& browser) {
     TGraded graded;
     PointsByType points;
     const TPendingScript marking = grade(browser, ReadPaper(browser, ShiTiList), graded, points);
-    TGraded before{std::move(TestList), std::move(TextAnswerList)};
-    keep(graded);
+    TGraded before = keepInstead(graded);
     finishMarking(browser, marking, before);
     return true;
 }
@@ -226,8 +232,7 @@ std::unique_ptr<TFrmShowTestResult> GradeIntoReport(TBrowserHost& browser, QWidg
     const TPendingScript marking =
         grade(browser, FinishReading(browser, reading, ShiTiList), graded, points);
     // The report reads the new tallies; they stay only once the page is marked.
-    TGraded before{std::move(TestList), std::move(TextAnswerList)};
-    keep(graded);
+    TGraded before = keepInstead(graded);
     try {
         report->FormCreate();
     } catch (...) {
