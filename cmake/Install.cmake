@@ -8,7 +8,9 @@ set(TIKORA_APP_ID cn.tikora.Tikora)
 set(TIKORA_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/tikora)
 
 install(TARGETS tikora tikora-db RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${TIKORA_PROGRAM_DIR}/TIKO.db DESTINATION ${TIKORA_SHARE_DIR})
+# The bank compiled for installing (not build/bin/TIKO.db, which holds whatever
+# the build tree's program stored).
+install(FILES ${TIKORA_SHIPPED_DATA_FILE} DESTINATION ${TIKORA_SHARE_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/css ${PROJECT_SOURCE_DIR}/images
         DESTINATION ${TIKORA_SHARE_DIR})
 

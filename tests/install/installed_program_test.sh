@@ -4,13 +4,19 @@
 # - the first start makes the per-user folder with the data file and writes
 #   the first paper there, and nothing anywhere else in the home or the prefix;
 # - a favourite stored in between survives the second start;
-# - the installed desktop entry and metainfo pass their validators.
-# Usage: installed_program_test.sh BUILD_DIR
+# - the installed desktop entry and metainfo pass their validators;
+# - the installed data file is the bank compiled afresh, not the build tree's
+#   own, into which a run of the build tree's program stored a favourite and a
+#   test before the install.
+# Usage: installed_program_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 
 build=$1
+source_dir=$2
 work=$(mktemp -d)
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+live=$build/bin/TIKO.db
+cp -p "$live" "$work/live.db"
+trap 'cp -p "$work/live.db" "$live"; chmod -R u+w "$work"; rm -rf "$work"' EXIT
 prefix=$work/prefix
 export HOME=$work/home
 unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_STATE_HOME DISPLAY WAYLAND_DISPLAY
@@ -23,7 +29,18 @@ data=$HOME/.local/share/Tikora
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# What a run of the build tree's program leaves in its data file.
+"$build/bin/tikora-db" sql "$live" "UPDATE 小题 SET 是否收藏=1 WHERE 小题号=(SELECT MIN(小题号) FROM 小题)" >/dev/null
+"$build/bin/tikora-db" sql "$live" "INSERT INTO 测试结果(试题数,答对,总分,得分,正确率,测试时间) VALUES(9,9,9,9,1,'2026-01-01 08:00:00')" >/dev/null
+
 cmake --install "$build" --prefix "$prefix" >/dev/null
+# Every byte but the file's identity (12..27), which each new data file draws anew.
+"$build/bin/tikora-db" build "$source_dir/bank" "$work/fresh.db" --css "$source_dir/css" >/dev/null
+shipped=$prefix/share/tikora/TIKO.db
+cmp -s -n 12 "$shipped" "$work/fresh.db" && cmp -s -i 28 "$shipped" "$work/fresh.db" \
+    || fail "the installed data file is not the bank compiled afresh"
+[ "$("$build/bin/tikora-db" sql "$shipped" "SELECT count(*) AS n FROM 测试结果" | tail -n +2)" = 0 ] \
+    || fail "the installed data file holds stored tests"
 chmod -R a-w "$prefix"
 # Root writes into read-only folders anyway, so the prefix is also compared.
 snapshot() { (cd "$prefix" && find . -printf '%p %s %T@\n' | sort); }
