@@ -1,5 +1,6 @@
 #include "SingleInstance.h"
 
+#include "LockOwner.h"
 #include "MessageBox.h"
 #include "ProgramFolders.h"
 
@@ -37,7 +38,8 @@ TSingleInstance::TSingleInstance(const QString& dataFolder, QObject* parent)
     : QObject(parent)
     , folder_(dataFolder)
     , lock_(LockFilePath(dataFolder)) {
-    // Only a lock whose process is gone is stale, however long a run lasts.
+    // Only a lock whose process is gone is stale, however long a run lasts (the
+    // locks Qt cannot judge are judged in Start).
     lock_.setStaleLockTime(0);
 }
 
@@ -47,18 +49,58 @@ bool TSingleInstance::Start() {
     // A data folder that does not exist yet is made here, so the lock guards its
     // first start as well.
     QDir().mkpath(folder_);
-    if (lock_.tryLock(0)) {
-        listen();
-        return true;
+    // Each round clears one lock that no running copy holds; a lock taken over
+    // again meanwhile by another start ends the rounds.
+    for (int round = 0; round < 3; ++round) {
+        if (lock_.tryLock(0)) {
+            listen();
+            return true;
+        }
+        // A folder where no lock file can be made is no sign of another copy: the
+        // start goes on, and opening the data file tells the user what is wrong.
+        if (lock_.error() != QLockFile::LockFailedError)
+            return true;
+        const LockOwner owner = JudgeLock(LockFilePath(folder_));
+        if (owner.kind == LockOwner::Kind::Alive)
+            break;
+        if (!mayTakeOver(owner))
+            return false;
+        if (!RemoveDeadLock(LockFilePath(folder_), owner.kind))
+            break;
     }
-    // A folder where no lock file can be made is no sign of another copy: the
-    // start goes on, and opening the data file tells the user what is wrong.
-    if (lock_.error() != QLockFile::LockFailedError)
-        return true;
     if (askRunningCopyToShow())
         return false;
     ShowMessage(QStringLiteral("程序已经在运行。"), QStringLiteral("提示"), MsgIcon::Information);
     return false;
+}
+
+bool TSingleInstance::mayTakeOver(const LockOwner& owner) const {
+    const QString lock = QDir::toNativeSeparators(LockFilePath(folder_));
+    switch (owner.kind) {
+    case LockOwner::Kind::Alive:
+        return false;
+    case LockOwner::Kind::Nobody:
+        return true;
+    case LockOwner::Kind::NotALock:
+        ShowMessage(
+            QStringLiteral("数据文件夹中的“%1”是一个装有文件的文件夹，而不是本程序的锁文件，"
+                           "程序无法确认是否已有一个副本在使用这些数据。\n请把它移走或删除，"
+                           "然后再启动程序。")
+                .arg(lock),
+            QStringLiteral("错误"), MsgIcon::Error);
+        return false;
+    case LockOwner::Kind::OtherComputer:
+        break;
+    }
+    // Two copies on one data file would damage it: only the user can tell
+    // whether the copy on the other computer still runs.
+    return ShowMessage(
+               QStringLiteral("锁文件“%1”表明，计算机“%2”上的本程序（进程 %3）正在使用这个数据"
+                              "文件夹。两处同时使用会损坏数据。\n如果那台计算机上的程序已经"
+                              "不在运行，可以由这里接管。\n那里的程序是否已经不在运行？")
+                   .arg(lock, owner.host)
+                   .arg(owner.pid),
+               QStringLiteral("询问"), MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
 }
 
 bool TSingleInstance::askRunningCopyToShow() const {

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLocalServer;
+struct LockOwner;
 
 // The name under which the running copy of a data folder listens for a second
 // start: the same folder, however it is spelled, gives the same name.
@@ -15,7 +16,10 @@ QString InstanceServerName(const QString& dataFolder);
 // folder that holds TIKO.db (LockFilePath), so it follows the data, and
 // listens; a second start on the same folder asks the running copy to come to
 // the front and ends without touching anything. A lock left by a copy that was
-// killed belongs to no live process and does not block.
+// killed belongs to no live process and does not block, nor does one that
+// cannot be read (empty, unreadable, a link or an empty folder); a lock
+// written on another computer is taken over only when the user says that the
+// copy there has ended.
 class TSingleInstance final : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +38,7 @@ public:
 
 private:
     bool askRunningCopyToShow() const;
+    bool mayTakeOver(const LockOwner& owner) const;
     void listen();
     void serveRequest();
 

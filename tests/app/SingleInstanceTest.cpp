@@ -9,15 +9,18 @@
 #include "ScriptedUi.h"
 #include "TestBank.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,4 +148,105 @@ TEST_F(SingleInstance, AKilledCopyDoesNotBlockTheNextStart) {
     TSingleInstance next(folder.Path());
     EXPECT_TRUE(next.Start());
     EXPECT_TRUE(ui.Shown().isEmpty());
+}
+
+namespace {
+
+// A lock left in a state Qt alone cannot judge, how it is made, and what the
+// next start must do with it.
+struct BadLock {
+    const char* name;
+    std::function<void(const QString& lock, const QString& outside)> make;
+    bool startsAfter; // the next start takes the data folder
+    int messages;     // message boxes shown on the way
+};
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+void makeOld(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+}
+
+const BadLock BadLocks[] = {
+    {"an empty lock, as a kill right after its creation leaves it",
+     [](const QString& lock, const QString&) {
+         writeFile(lock, {});
+         makeOld(lock);
+     },
+     true, 0},
+    {"an empty lock made a moment ago",
+     [](const QString& lock, const QString&) { writeFile(lock, {}); }, true, 0},
+    {"a lock of garbage",
+     [](const QString& lock, const QString&) { writeFile(lock, "\x01\x02zz"); }, true, 0},
+    {"an empty folder in the lock's place",
+     [](const QString& lock, const QString&) { QDir().mkpath(lock); }, true, 0},
+    {"a link to a file elsewhere",
+     [](const QString& lock, const QString& outside) {
+         writeFile(outside, "not a lock");
+         QFile::link(outside, lock);
+     },
+     true, 0},
+    {"a folder with a file in it",
+     [](const QString& lock, const QString&) {
+         QDir().mkpath(lock);
+         writeFile(lock + QStringLiteral("/note.txt"), "kept");
+     },
+     false, 1},
+};
+
+} // namespace
+
+// None of these is a running copy: each is taken over without a question,
+// except a folder of files, which is not the program's to remove and is told.
+TEST_F(SingleInstance, ALockThatCannotBeReadDoesNotBlockTheStart) {
+    for (const BadLock& bad : BadLocks) {
+        SCOPED_TRACE(bad.name);
+        TestProgramFolder data;
+        ScriptedUi answers;
+        const QString lock = LockFilePath(data.Path());
+        const QString outside = folder.File(QStringLiteral("elsewhere.txt"));
+        bad.make(lock, outside);
+        TSingleInstance next(data.Path());
+        EXPECT_EQ(next.Start(), bad.startsAfter);
+        EXPECT_EQ(answers.Shown().size(), bad.messages)
+            << answers.Texts().join(u'\n').toStdString();
+        if (bad.startsAfter) {
+            qint64 pid = 0;
+            QLockFile reader(lock);
+            ASSERT_TRUE(reader.getLockInfo(&pid, nullptr, nullptr));
+            EXPECT_EQ(pid, QCoreApplication::applicationPid());
+        } else {
+            EXPECT_TRUE(QFileInfo(lock + QStringLiteral("/note.txt")).exists());
+        }
+        if (QFileInfo::exists(outside)) {
+            EXPECT_EQ(ReadAll(outside), QByteArray("not a lock"));
+        }
+        QFile::remove(outside);
+    }
+}
+
+// A lock written on another computer (a data folder on a shared disk): the
+// copy there may still run, so the user is asked before it is taken over.
+TEST_F(SingleInstance, ALockOfAnotherComputerIsTakenOverOnlyWhenTheUserSaysSo) {
+    const QString lock = LockFilePath(folder.Path());
+    const QByteArray other = "4242\ntikora\nanother-computer.example\n";
+    for (const MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+        writeFile(lock, other);
+        ScriptedUi answers;
+        answers.Answer(answer);
+        TSingleInstance next(folder.Path());
+        EXPECT_EQ(next.Start(), answer == MsgResult::Yes);
+        ASSERT_EQ(answers.Shown().size(), 1);
+        EXPECT_EQ(answers.Shown()[0].icon, MsgIcon::Question);
+        EXPECT_TRUE(answers.Shown()[0].text.contains(QStringLiteral("another-computer.example")));
+        if (answer == MsgResult::No) {
+            EXPECT_EQ(ReadAll(lock), other);
+        }
+    }
 }
