@@ -13,6 +13,7 @@
 #include "ExternalContainer.h"
 #include "Global.h"
 #include "MLKC.h"
+#include "MemoryStates.h"
 #include "MessageBox.h"
 #include "ModalRunner.h"
 #include "PaperDisplay.h"
@@ -56,6 +57,8 @@ bool TFrmMain::openDataFile() {
     } catch (const DbError&) {
         connected = false;
     }
+    if (connected)
+        CompleteMemoryStatesAfterOpen(DataModule1->ADOConnection1);
     if (!connected)
         ShowMessage(QStringLiteral("打开数据库出现严重的错误，程序将中止！"),
                     QStringLiteral("错误"), MsgIcon::Error);

@@ -7,6 +7,7 @@
 #include "DeploymentSettings.h"
 #include "Global.h"
 #include "MainWindow.h"
+#include "MemoryStates.h"
 #include "ProgramFolders.h"
 #include "StyleSheet.h"
 #include "SystemParameters.h"
@@ -14,6 +15,7 @@
 bool ReopenDataFile() {
     try {
         OpenDataFile(DataModule1->ADOConnection1, DataFilePath(), CurrentDeployment());
+        CompleteMemoryStatesAfterOpen(DataModule1->ADOConnection1);
         return true;
     } catch (const DbError&) {
         return false;

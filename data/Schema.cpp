@@ -44,6 +44,43 @@ QString CreateSql() {
     return sql;
 }
 
+// Every graded answer as a review of its question: when (local time, as
+// 测试时间), the grade (1 Again for wrong, 3 Good for right; 2 and 4 are kept
+// for the model's sake), where it came from (来源: 测试, 每日练习, 逐题练习)
+// and the stored test it belongs to. A file that had a history before gets
+// that history as its first reviews.
+AddedTable ReviewLogTable() {
+    return {
+        QStringLiteral("复习记录"),
+        QStringLiteral("CREATE TABLE 复习记录(编号 INTEGER PRIMARY KEY, 小题号 INTEGER NOT NULL, "
+                       "复习时间 TEXT NOT NULL, 评分 INTEGER NOT NULL, 来源 TEXT NOT NULL, "
+                       "测试编号 INTEGER);"
+                       "CREATE INDEX 复习记录_小题号 ON 复习记录(小题号, 复习时间);"),
+        QStringLiteral(
+            "INSERT INTO 复习记录(小题号,复习时间,评分,来源,测试编号) "
+            "SELECT 小题号, 测试时间, 评分, '测试', 测试编号 FROM ("
+            "SELECT q.小题号, r.测试时间, CASE WHEN q.回答正确<>0 THEN 3 ELSE 1 END AS 评分, "
+            "q.测试编号, q.rowid AS 次序 FROM 测试题目 q JOIN 测试结果 r ON r.编号=q.测试编号 "
+            "WHERE r.测试时间 IS NOT NULL "
+            "UNION ALL SELECT a.小题号, r.测试时间, CASE WHEN a.评判<>0 THEN 3 ELSE 1 END, "
+            "a.测试编号, 1000000000 + a.rowid FROM 测试作答 a "
+            "JOIN 测试结果 r ON r.编号=a.测试编号 WHERE a.评判 IS NOT NULL AND r.测试时间 IS NOT "
+            "NULL) ORDER BY 测试时间, 测试编号, 次序;")};
+}
+
+// The memory of every question that has a review, derived from 复习记录 alone
+// (tikora-db memory rebuilds it): difficulty, stability in days, the time of
+// the last review, the due date (YYYY-MM-DD) for the bank's desired retention,
+// and the counts of reviews and lapses.
+AddedTable MemoryStateTable() {
+    return {QStringLiteral("记忆状态"),
+            QStringLiteral("CREATE TABLE 记忆状态(小题号 INTEGER PRIMARY KEY, 难度 REAL NOT NULL, "
+                           "稳定性 REAL NOT NULL, 上次复习 TEXT NOT NULL, 到期日期 TEXT NOT NULL, "
+                           "复习次数 INTEGER NOT NULL, 遗忘次数 INTEGER NOT NULL);"
+                           "CREATE INDEX 记忆状态_到期日期 ON 记忆状态(到期日期);"),
+            QString()};
+}
+
 std::vector<AddedColumn> AddedColumns() {
     return {
         // Seconds a mock exam took from its start to its hand-in; NULL for other tests.
@@ -63,14 +100,18 @@ std::vector<AddedTable> AddedTables() {
              QStringLiteral("CREATE TABLE 测试作答(测试编号 INTEGER NOT NULL, 小题号 INTEGER NOT "
                             "NULL, 所给答案 TEXT NOT NULL DEFAULT '', 评判 INTEGER);"
                             "CREATE INDEX 测试作答_测试编号 ON 测试作答(测试编号);"
-                            "CREATE INDEX 测试作答_小题号 ON 测试作答(小题号);")}};
+                            "CREATE INDEX 测试作答_小题号 ON 测试作答(小题号);"),
+             QString()},
+            ReviewLogTable(),
+            MemoryStateTable()};
 }
 
 QStringList Tables() {
     return {QStringLiteral("题目类别"), QStringLiteral("小题"),     QStringLiteral("大题"),
             QStringLiteral("答案选项"), QStringLiteral("类型说明"), QStringLiteral("试题技巧"),
             QStringLiteral("技巧说明"), QStringLiteral("测试结果"), QStringLiteral("测试题目"),
-            QStringLiteral("系统参数"), QStringLiteral("测试作答")};
+            QStringLiteral("系统参数"), QStringLiteral("测试作答"), QStringLiteral("复习记录"),
+            QStringLiteral("记忆状态")};
 }
 
 } // namespace Schema

@@ -20,10 +20,12 @@ struct AddedColumn {
 };
 
 // A table that a later version added, with the statements that create it and
-// its indexes.
+// its indexes, and the statement that fills it from the older tables when an
+// older file gets it (empty: it starts empty).
 struct AddedTable {
     QString name;
     QString create;
+    QString fill;
 };
 
 void Create(TDbConnection& connection);
@@ -34,5 +36,7 @@ QString CreateSql();
 QStringList Tables();
 std::vector<AddedColumn> AddedColumns();
 std::vector<AddedTable> AddedTables();
+AddedTable ReviewLogTable();
+AddedTable MemoryStateTable();
 
 } // namespace Schema

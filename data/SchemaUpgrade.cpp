@@ -38,6 +38,10 @@ QStringList missingSteps(TDbConnection& connection) {
     for (const Schema::AddedTable& table : Schema::AddedTables())
         if (!present.contains(table.name))
             steps << table.create;
+    // After every table is there, so a fill may read a table added with it.
+    for (const Schema::AddedTable& table : Schema::AddedTables())
+        if (!present.contains(table.name) && !table.fill.isEmpty())
+            steps << table.fill;
     for (const Schema::AddedColumn& added : Schema::AddedColumns())
         if (present.contains(added.table) &&
             !columns(connection, added.table).contains(added.column))

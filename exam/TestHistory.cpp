@@ -3,6 +3,7 @@
 #include "DataError.h"
 #include "DataModule.h"
 #include "Global.h"
+#include "ReviewLog.h"
 #include "StatementText.h"
 
 namespace {
@@ -71,6 +72,22 @@ void insertAnswers(qint64 test, const std::vector<std::unique_ptr<TShiTi>>& ques
         insertGiven(test, text.XiaoTiHao, text.Given, text.Judged);
 }
 
+// Every graded answer of the test is a review of its question; a text answer
+// that was not judged is none.
+void recordReviews(qint64 test, const std::vector<std::unique_ptr<TShiTi>>& questions,
+                   const std::vector<TTextAnswer>& texts, const QDateTime& savedAt) {
+    const ReviewSource source = PaperKind == QStringLiteral("每日练习") ? ReviewSource::DailyPaper
+                                                                        : ReviewSource::StoredTest;
+    std::vector<Review> reviews;
+    reviews.reserve(questions.size() + texts.size());
+    for (const auto& question : questions)
+        reviews.push_back({question->XiaoTiHao, savedAt, GradeOf(question->IsRight), source, test});
+    for (const TTextAnswer& text : texts)
+        if (text.Judged >= 0)
+            reviews.push_back({text.XiaoTiHao, savedAt, GradeOf(text.Judged == 1), source, test});
+    RecordReviews(DataModule1->ADOConnection1, reviews);
+}
+
 // Ends a failed store; the failure being reported matters more than this one.
 void rollBack() {
     try {
@@ -100,6 +117,7 @@ qint64 StoreTest(const TTestTotals& totals, const std::vector<std::unique_ptr<TS
         for (const auto& question : questions)
             insertQuestion(test, *question);
         insertAnswers(test, questions, texts);
+        recordReviews(test, questions, texts, savedAt);
         // A commit that fails keeps nothing: the test as a whole was not stored.
         part = Part::Test;
         connection.Execute(QStringLiteral("COMMIT"));

@@ -31,6 +31,8 @@ private:
 // for every entry of `questions`, and the answers as given in 测试作答: the
 // letters of `questions` and the typed text of `texts` with its judgement.
 // A mock exam stores the seconds it took (用时); other tests leave it empty.
+// Every graded answer becomes a review of its question (复习记录) and moves its
+// memory state, in the same transaction.
 // Returns the test's number (编号). Runs on ADOQuery2.
 qint64 StoreTest(const TTestTotals& totals, const std::vector<std::unique_ptr<TShiTi>>& questions,
                  const QDateTime& savedAt, std::optional<int> secondsTaken = std::nullopt,

@@ -2,6 +2,8 @@
 //   tikora-db build BANK_DIR OUT.db [--css CSS_DIR]   compile a text bank into a data file
 //   tikora-db sql DATA.db "STATEMENT"                  run one statement, rows as TSV
 //   tikora-db check DATA.db                            integrity and relation checks
+//   tikora-db memory DATA.db [--at "YYYY-MM-DD HH:MM:SS"]
+//                                                      rebuild the memory states, list them
 
 #include "BankReader.h"
 #include "BankValidator.h"
@@ -12,6 +14,7 @@
 #include "DbConnection.h"
 #include "DbQuery.h"
 #include "DeploymentSettings.h"
+#include "MemoryReport.h"
 #include "MockExamReach.h"
 
 #include <QCoreApplication>
@@ -31,7 +34,8 @@ int usage() {
     print(stderr, QStringLiteral("用法：\n"
                                  "  tikora-db build BANK_DIR OUT.db [--css CSS_DIR]\n"
                                  "  tikora-db sql DATA.db \"STATEMENT\"\n"
-                                 "  tikora-db check DATA.db\n"));
+                                 "  tikora-db check DATA.db\n"
+                                 "  tikora-db memory DATA.db [--at \"YYYY-MM-DD HH:MM:SS\"]\n"));
     return 2;
 }
 
@@ -114,6 +118,23 @@ int check(const QString& path) {
     return 0;
 }
 
+int memory(const QStringList& args) {
+    QDateTime at = QDateTime::currentDateTime();
+    if (args.size() == 3) {
+        at = QDateTime::fromString(args[2], QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (args[1] != QStringLiteral("--at") || !at.isValid()) {
+            print(stderr,
+                  QStringLiteral("时间“%1”不是 YYYY-MM-DD HH:MM:SS 的形式。\n").arg(args[2]));
+            return 2;
+        }
+    }
+    TDbConnection connection;
+    OpenDataFile(connection, args[0]);
+    for (const QString& line : RebuildAndReportMemory(connection, at))
+        print(stdout, line + QLatin1Char('\n'));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -129,6 +150,8 @@ int main(int argc, char** argv) {
             return runSql(args[1], args[2]);
         if (command == QStringLiteral("check") && args.size() == 2)
             return check(args[1]);
+        if (command == QStringLiteral("memory") && (args.size() == 2 || args.size() == 4))
+            return memory(args.mid(1));
     } catch (const DbError& error) {
         print(stderr, QString::fromUtf8(error.what()) + QLatin1Char('\n'));
         return 1;
