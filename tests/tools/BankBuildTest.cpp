@@ -4,6 +4,7 @@
 #include "BankReader.h"
 #include "BankValidator.h"
 #include "BankWriter.h"
+#include "DataFileFormat.h"
 #include "DataFileOpening.h"
 #include "DbConnection.h"
 #include "DbQuery.h"
@@ -11,6 +12,7 @@
 #include "MarkupCheck.h"
 #include "TestBank.h"
 
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -154,4 +156,36 @@ TEST(BankBuild, WritesEveryRowTheProgramReads) {
     EXPECT_EQ(types, (QStringList{QStringLiteral("单选题"), QStringLiteral("多选题"),
                                   QStringLiteral("综合题"), QStringLiteral("填空题"),
                                   QStringLiteral("主观题")}));
+}
+
+namespace {
+
+// A build's bytes but for the identity, which is random for every new file.
+std::string buildDigest(const QMap<QString, QString>& files) {
+    const TestProgramFolder folder(files);
+    QByteArray bytes = ReadAll(folder.DataFile());
+    EXPECT_GT(bytes.size(), DataFileFormat::HeaderSize);
+    bytes.replace(DataFileFormat::IdentityOffset, DataFileFormat::IdentitySize,
+                  QByteArray(DataFileFormat::IdentitySize, '\0'));
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+} // namespace
+
+// A bank's data file comes out the same, byte for byte, whenever it is built
+// (with the SQLite of Debian 12): a change of these figures is a change of
+// every data file the build writes.
+TEST(BankBuild, WritesTheSameBytesAsBefore) {
+    QMap<QString, QString> lines = SmallBankFiles();
+    lines[QuestionFile].replace(
+        QStringLiteral("写出 C++ 的输出语句。"),
+        QStringLiteral("写出 C++ 的输出语句：\n<pre>int x = 1;\nx++;</pre>\n<ul>\n<li>一行</li>\n"
+                       "</ul>\n再一行"));
+    const QList<std::pair<const char*, QMap<QString, QString>>> banks = {
+        {"small bank", SmallBankFiles()}, {"texts over several lines", lines}};
+    const std::string expected[] = {
+        "df032ce3f24839493b667b6dd4e88aa0cee6d05416e47773946c01fa2de67aac",
+        "9ce57ef04fd85342171e26fa21c92073a41168c3882e4302ad192efd490a3926"};
+    for (int i = 0; i < banks.size(); ++i)
+        EXPECT_EQ(buildDigest(banks[i].second), expected[i]) << banks[i].first;
 }
