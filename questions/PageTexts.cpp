@@ -81,14 +81,15 @@ QString LetteredOption(int index, const QString& text) {
 }
 
 // Built in one buffer from views of the lines (a "<br />" is five characters
-// more than the line feed it stands for: room for a few is kept at once).
+// more than the line feed it stands for: room for eight is kept at once).
 QString AuthorLineBreaks(const QString& html) {
+    constexpr qsizetype RoomForBreaks = 40;
     const QStringView source(html);
     qsizetype end = source.indexOf(u'\n');
     if (end < 0)
         return html; // one line: nothing to decide
     QString text;
-    text.reserve(html.size() + 5 * 8);
+    text.reserve(html.size() + RoomForBreaks);
     QStringView previous = source.first(end);
     text += previous;
     int openPres = preBalance(previous);
