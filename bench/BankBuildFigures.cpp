@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/resource.h>
 
 namespace {
 
@@ -24,10 +25,24 @@ QString bankFolder() {
     return BenchBankFolder(100000) + QStringLiteral("bank");
 }
 
-// `tikora-db build` of the bank, as its own process; its CPU time.
-double bankBuild() {
-    QTemporaryDir out;
-    const double start = ChildCpuSeconds();
+template <typename Each> void forEachBankFile(Each each) {
+    for (QDirIterator it(bankFolder(), {QStringLiteral("*.txt")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read the bank");
+        each(file);
+    }
+}
+
+qint64 bankTextBytes() {
+    qint64 bytes = 0;
+    forEachBankFile([&](QFile& file) { bytes += file.size(); });
+    return bytes;
+}
+
+void runBuild(const QTemporaryDir& out) {
     QProcess tool;
     tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tikora-db"),
@@ -36,7 +51,23 @@ double bankBuild() {
     if (!tool.waitForFinished(-1) || tool.exitStatus() != QProcess::NormalExit ||
         tool.exitCode() != 0)
         throw std::runtime_error("tikora-db build failed");
+}
+
+// `tikora-db build` of the bank, as its own process; its CPU time.
+double bankBuild() {
+    QTemporaryDir out;
+    const double start = ChildCpuSeconds();
+    runBuild(out);
     return ChildCpuSeconds() - start;
+}
+
+// The peak resident memory of the build's process over the bytes of the bank's text.
+double bankBuildMemory() {
+    QTemporaryDir out;
+    runBuild(out);
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_maxrss) * 1024 / double(bankTextBytes());
 }
 
 // Every row of a table, each column as SQLite holds it.
@@ -113,15 +144,10 @@ double bankBuildFloor() {
     QTemporaryDir out;
     const double start = CpuSeconds();
     qsizetype characters = 0;
-    for (QDirIterator it(bankFolder(), {QStringLiteral("*.txt")}, QDir::Files,
-                         QDirIterator::Subdirectories);
-         it.hasNext();) {
-        QFile file(it.next());
-        if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error("cannot read the bank");
+    forEachBankFile([&](QFile& file) {
         QStringDecoder decoder(QStringDecoder::Utf8);
         characters += QString(decoder.decode(file.readAll())).size();
-    }
+    });
     TDbConnection connection;
     connection.OpenImage(out.filePath(QStringLiteral("TIKO.db")), true,
                          DeploymentSettings::Defaults().restingHeader);
@@ -136,8 +162,60 @@ double bankBuildFloor() {
     return CpuSeconds() - start;
 }
 
+void exec(sqlite3* db, const QByteArray& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string text = error ? error : "?";
+        sqlite3_free(error);
+        throw std::runtime_error(text);
+    }
+}
+
+// A plain SQLite file holding the program's schema, for the copy floor.
+sqlite3* openPlain(const QString& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + path.toStdString());
+    return db;
+}
+
+// Reading the bytes of every file of the bank, then a new file with the same
+// schema and the same rows copied into it by the engine in one transaction,
+// from a plain file that holds them (written beforehand, untimed).
+double bankBuildCopyFloor() {
+    QTemporaryDir work;
+    const QString source = work.filePath(QStringLiteral("rows.db"));
+    {
+        TDbConnection built;
+        OpenDataFile(built, BenchBankFolder(100000) + QStringLiteral("TIKO.db"));
+        sqlite3* plain = openPlain(source);
+        exec(plain, Schema::CreateSql().toUtf8());
+        exec(plain, "BEGIN");
+        for (const char* table : BankTables)
+            insertRows(plain, table, readRows(built.Handle(), table));
+        exec(plain, "COMMIT");
+        sqlite3_close(plain);
+    }
+    const double start = CpuSeconds();
+    qint64 bytes = 0;
+    forEachBankFile([&](QFile& file) { bytes += file.readAll().size(); });
+    sqlite3* db = openPlain(work.filePath(QStringLiteral("TIKO.db")));
+    exec(db, Schema::CreateSql().toUtf8());
+    exec(db, "ATTACH " + QByteArray("'") + source.toUtf8() + "' AS rows");
+    exec(db, "BEGIN");
+    for (const char* table : BankTables)
+        exec(db, QByteArray("INSERT INTO main.") + table + " SELECT * FROM rows." + table);
+    exec(db, "COMMIT");
+    sqlite3_close(db);
+    if (bytes == 0)
+        throw std::runtime_error("empty bank");
+    return CpuSeconds() - start;
+}
+
 } // namespace
 
 std::vector<Figure> BankBuildFigures() {
-    return {{QStringLiteral("bank_build_100k"), bankBuild, bankBuildFloor}};
+    return {{QStringLiteral("bank_build_100k"), bankBuild, bankBuildFloor},
+            {QStringLiteral("bank_build_100k_copy"), bankBuild, bankBuildCopyFloor},
+            {QStringLiteral("bank_build_memory"), bankBuildMemory, {}}};
 }

@@ -6,9 +6,9 @@
 #include "HeapPeak.h"
 #include "ProgramFolders.h"
 #include "QuestionPage.h"
+#include "SyncedFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -46,7 +46,8 @@ public:
 
     QString PagePath() const { return folder_ + QStringLiteral("css/Question.html"); }
     sqlite3* Handle() const { return module_.ADOConnection1.Handle(); }
-    const QStringList& Numbers() const { return numbers_; }
+    // The paper's numbers as a JSON array.
+    QByteArray Numbers() const { return '[' + numbers_.join(QLatin1Char(',')).toLatin1() + ']'; }
 
 private:
     QString folder_;
@@ -60,23 +61,27 @@ double timedBuild() {
     return CpuSeconds() - start;
 }
 
-// The floor of a page build: one statement reading every row the page shows
-// (questions, their options and groups), every text column read out.
-qint64 readJoined(const OpenBank& bank, int mode) {
-    const QString column = mode == 1 ? QStringLiteral("q.小题号") : QStringLiteral("q.大题号");
-    const QByteArray sql =
-        (QStringLiteral("SELECT q.*, o.答题选项, g.大题内容, t.类型说明 FROM 小题 q "
-                        "LEFT JOIN 答案选项 o ON o.小题号=q.小题号 "
-                        "LEFT JOIN 大题 g ON g.大题号=q.大题号 "
-                        "LEFT JOIN 类型说明 t ON t.题目类型=q.题目类型 WHERE ") +
-         column + QStringLiteral(" IN(") + bank.Numbers().join(QLatin1Char(',')) +
-         (mode == 1 ? QStringLiteral(") ORDER BY q.小题号, o.答案编号")
-                    : QStringLiteral(") ORDER BY q.题目类型 COLLATE PINYIN, q.小题号, o.答案编号")))
-            .toUtf8();
+// The paper's questions and its multi-question groups, each as a JSON array.
+struct PaperNumbers {
+    QByteArray questions;
+    QByteArray groups;
+};
+
+// Runs a statement of the floor with the paper's numbers bound (?1 the
+// questions as the program binds them, ?2 the groups) and reads out every
+// column of every row; the bytes read.
+qint64 readRows(sqlite3* db, const QString& statement, const PaperNumbers& numbers) {
+    const QByteArray sql = statement.toUtf8();
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(bank.Handle(), sql.constData(), int(sql.size()), &stmt, nullptr) !=
-        SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(bank.Handle()));
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+    const int parameters = sqlite3_bind_parameter_count(stmt);
+    if (parameters >= 1)
+        sqlite3_bind_text(stmt, 1, numbers.questions.constData(), int(numbers.questions.size()),
+                          SQLITE_STATIC);
+    if (parameters >= 2)
+        sqlite3_bind_text(stmt, 2, numbers.groups.constData(), int(numbers.groups.size()),
+                          SQLITE_STATIC);
     qint64 bytes = 0;
     while (sqlite3_step(stmt) == SQLITE_ROW)
         for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
@@ -87,9 +92,62 @@ qint64 readJoined(const OpenBank& bank, int mode) {
     return bytes;
 }
 
+// The columns a question block shows and its options gathered into one text,
+// of the questions `rows` selects in the order it gives.
+QString questionsWithOptions(const QString& rows) {
+    return QStringLiteral(
+               "SELECT 小题号,大题号,题目类型,题目内容,答案,解释,是否单项,(SELECT "
+               "group_concat(答题选项, char(10)) FROM (SELECT 答题选项 FROM 答案选项 o WHERE "
+               "o.大题号=q.大题号 AND o.小题号=q.小题号 ORDER BY 答案编号)) FROM 小题 q ") +
+           rows;
+}
+
+// The multi-question groups of the paper, found before the floor is timed:
+// which questions and groups a paper holds is given to the builder too.
+QByteArray paperGroups(sqlite3* db, const QByteArray& questions) {
+    const char* sql = "SELECT json_group_array(大题号) FROM (SELECT 大题号 FROM 小题 WHERE 大题号 "
+                      "IN(SELECT 大题号 FROM 小题 WHERE 小题号 IN(SELECT value FROM json_each(?))) "
+                      "GROUP BY 大题号 HAVING count(*)>1)";
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, questions.constData(), int(questions.size()), SQLITE_STATIC);
+    QByteArray groups;
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+        groups = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    sqlite3_finalize(stmt);
+    return groups;
+}
+
+// The floor of a page build: the rows the page shows, each read once in the
+// program's order and collation, one row per question with its options
+// gathered; the type notes once and the text of each multi-question group once.
+// A mock exam (mode 2) shows its groups' questions after the lone ones, so
+// their rows are read again for that.
+qint64 readPaper(sqlite3* db, int mode, const PaperNumbers& numbers) {
+    qint64 bytes = readRows(
+        db,
+        questionsWithOptions(QStringLiteral("WHERE 小题号 IN(SELECT value FROM json_each(?1)") +
+                             (mode == 1 ? QStringLiteral(") ORDER BY 小题号")
+                                        : QStringLiteral(") ORDER BY 题目类型 COLLATE PINYIN"))),
+        numbers);
+    bytes += readRows(db, QStringLiteral("SELECT 题目类型,类型说明 FROM 类型说明"), numbers);
+    bytes += readRows(db,
+                      QStringLiteral("SELECT 大题内容 FROM 大题 WHERE 大题号 IN(SELECT value "
+                                     "FROM json_each(?2))"),
+                      numbers);
+    if (mode == 2)
+        bytes += readRows(db,
+                          questionsWithOptions(
+                              QStringLiteral("WHERE 大题号 IN(SELECT value FROM json_each(?2))")),
+                          numbers);
+    return bytes;
+}
+
+// The page's bytes written as the program writes its pages: a new file
+// flushed to the disk and renamed over the old one.
 void writeBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    TSyncedFile file(path);
+    if (!file.Open() || !file.Write(bytes) || !file.Commit())
         throw std::runtime_error("cannot write the page");
 }
 
@@ -112,40 +170,68 @@ double paperBuild10k() {
     return total;
 }
 
+// The floor of both builds: the page built once untimed for its bytes.
+double floorOfBuild(OpenBank& bank, int mode) {
+    bank.PutPaper(mode);
+    BuildQuestionPage(QStringLiteral("基准"));
+    const QByteArray page = readAll(bank.PagePath());
+    PaperNumbers numbers{bank.Numbers(), {}};
+    numbers.groups = paperGroups(bank.Handle(), numbers.questions);
+    const double start = CpuSeconds();
+    if (readPaper(bank.Handle(), mode, numbers) == 0)
+        throw std::runtime_error("no rows");
+    writeBytes(bank.PagePath(), page);
+    return CpuSeconds() - start;
+}
+
 double paperBuild10kFloor() {
     OpenBank bank(10000);
-    double total = 0;
-    for (const int mode : {1, 2}) {
-        bank.PutPaper(mode);
-        BuildQuestionPage(QStringLiteral("基准"));
-        const QByteArray page = readAll(bank.PagePath());
-        const double start = CpuSeconds();
-        if (readJoined(bank, mode) == 0)
-            throw std::runtime_error("no rows");
-        writeBytes(bank.PagePath(), page);
-        total += CpuSeconds() - start;
-    }
-    return total;
+    return floorOfBuild(bank, 1) + floorOfBuild(bank, 2);
 }
 
-// CPU per question of a mode-1 paper of the whole bank.
-double perQuestion(int questions, int builds) {
-    OpenBank bank(questions);
-    bank.PutPaper(1);
+// The mock exam's paper of the whole 100,000-question bank, built once untimed first.
+double paperBuild100k() {
+    OpenBank bank(100000);
+    bank.PutPaper(2);
     BuildQuestionPage(QStringLiteral("基准"));
-    std::vector<double> samples;
-    samples.reserve(size_t(builds));
-    for (int i = 0; i < builds; ++i)
-        samples.push_back(timedBuild());
-    return Median(samples) / double(XiaoTiList.size());
+    return timedBuild();
 }
 
-// A build of the small paper takes about 10 ms, so its median is taken of 25;
-// three builds at 100,000 as well: a single one is at the mercy of whatever
-// else the machine does in its second or two.
-double paperBuildScaling() {
-    const double small = perQuestion(1000, 25);
-    return perQuestion(100000, 3) / small;
+double paperBuild100kFloor() {
+    OpenBank bank(100000);
+    return floorOfBuild(bank, 2);
+}
+
+// A bank with its paper of every question (page mode 1), built once untimed.
+struct BuiltBank {
+    explicit BuiltBank(int questions)
+        : bank(questions) {
+        bank.PutPaper(1);
+        BuildQuestionPage(QStringLiteral("基准"));
+        count = double(XiaoTiList.size());
+    }
+    OpenBank bank;
+    double count = 0;
+};
+
+// CPU per question of a mode-1 paper of 100,000 questions over that of 1,000.
+// The builds alternate, five rounds of one big build and five small ones
+// (about 10 ms each), so that whatever else the machine does meets both
+// sizes alike; each size's median is taken.
+double pageBuildGrowthTime() {
+    constexpr int Rounds = 5;
+    constexpr int SmallPerRound = 5;
+    std::vector<double> big, small;
+    for (int round = 0; round < Rounds; ++round) {
+        {
+            BuiltBank built(100000);
+            big.push_back(timedBuild() / built.count);
+        }
+        BuiltBank built(1000);
+        for (int i = 0; i < SmallPerRound; ++i)
+            small.push_back(timedBuild() / built.count);
+    }
+    return Median(big) / Median(small);
 }
 
 // The first build of the process, so that no freed block of an earlier build hides growth.
@@ -162,6 +248,7 @@ double pageBuildMemory() {
 
 std::vector<Figure> PaperBuildFigures() {
     return {{QStringLiteral("paper_build_10k"), paperBuild10k, paperBuild10kFloor},
-            {QStringLiteral("paper_build_scaling"), paperBuildScaling, {}},
-            {QStringLiteral("page_build_memory"), pageBuildMemory, {}}};
+            {QStringLiteral("paper_build_100k"), paperBuild100k, paperBuild100kFloor},
+            {QStringLiteral("growth_page_build_time"), pageBuildGrowthTime, {}},
+            {QStringLiteral("growth_page_build_memory"), pageBuildMemory, {}}};
 }

@@ -1,169 +1,210 @@
-// tikora-bench-web FIGURE value|floor: the figures of showing, grading and
-// answering a paper of 10,000 questions in the real browser, each against a
-// floor measured on the same page in the same kind of process.
+// tikora-bench-web FIGURE value|floor: what a user waits for on a paper of
+// 10,000 favourite questions in the program's main window (offscreen), each up
+// to the frame that shows it painted, against a floor doing the same change to
+// the same page in a bare view with the same page scripts.
 
+#include "BareView.h"
 #include "BrowserHost.h"
-#include "DataFileOpening.h"
-#include "DataModule.h"
 #include "Figure.h"
-#include "Global.h"
-#include "Grading.h"
+#include "MainWindow.h"
+#include "ModalRunner.h"
+#include "PaintWait.h"
 #include "PaperDisplay.h"
+#include "ProcessTreeMemory.h"
+#include "ProgramDesk.h"
 #include "ProgramFolders.h"
 #include "QuestionPage.h"
+#include "ReportRowsStyle.h"
+#include "ScriptLiteral.h"
 #include "ShowTestResult.h"
-#include <cstdio>
 
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QWebEngineView>
-#include <QWidget>
 #include <stdexcept>
 
 namespace {
 
 constexpr int Questions = 10000;
 
-// Lets the browser finish what it does after a call returned (layout, paint).
+// Lets the browser finish what it does after a call returned.
 void settle(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
-// The synthetic bank of 10,000 questions opened as the program opens its data
-// file, every question on XiaoTiList as the favourites put them (page mode 4),
-// and a window with the main browser, which has shown about:blank.
-class Desk final {
-public:
-    Desk()
-        : folder_(BenchBankFolder(Questions)) {
-        SetProgramFolder(folder_);
-        OpenDataFile(module_.ADOConnection1, folder_ + QStringLiteral("TIKO.db"));
-        DataModule1 = &module_;
-        TDbQuery& q = module_.ADOQuery2;
-        q.OpenLines({QStringLiteral("SELECT 小题号 FROM 小题")});
-        for (; !q.Eof(); q.Next()) {
-            XiaoTiList.push_back(std::make_unique<TXiaoTi>());
-            XiaoTiList.back()->XiaoTiHao = q.FieldAsInteger(QStringLiteral("小题号"));
-        }
-        q.Close();
-        PageMode = 4;
-        window_.resize(1280, 900);
-        window_.show();
-        host_ = new TBrowserHost(&window_);
-        host_->Navigate(QStringLiteral("about:blank"));
+QUrl pageUrl() {
+    return QUrl::fromLocalFile(QuestionPagePath());
+}
+
+// A bare view of the main browser's size and page scripts, showing the paper
+// the main window showed first (if any), as the main browser does before the
+// figure.
+std::unique_ptr<TBareView> bareViewBeside(TProgramDesk& desk) {
+    const QWebEngineView* main = desk.Window().WebBrowser1->View();
+    auto bare =
+        std::make_unique<TBareView>(ScriptsOf(desk.PaperPage()), main->width(), main->height());
+    bare->Window().show();
+    if (desk.Window().WebBrowser1->HasShownPage()) {
+        bare->Load(pageUrl());
+        WaitForPaint(bare->Page());
     }
-    ~Desk() { DataModule1 = nullptr; }
+    return bare;
+}
 
-    TBrowserHost& Host() { return *host_; }
-
-    // The paper built and shown, untimed, and the browser done with it.
-    void ShowPaper() {
-        BuildAndShowPaper(*host_, QStringLiteral("收藏夹试题"));
-        settle(2000);
-    }
-
-private:
-    QString folder_;
-    TDataModule1 module_;
-    QWidget window_;
-    TBrowserHost* host_ = nullptr;
-};
-
-double timed(const std::function<void()>& work) {
+// From the command that builds the paper to the paper painted in the main window.
+double paperShow() {
+    TProgramDesk desk(Questions);
+    desk.PutFavourites();
     const double start = WallSeconds();
-    work();
+    BuildAndShowPaper(*desk.Window().WebBrowser1, TProgramDesk::FavouritesTitle());
+    WaitForPaint(desk.PaperPage());
+    const double spent = WallSeconds() - start;
+    desk.RequireNoMessage();
+    return spent;
+}
+
+// The same file loaded over the same first paper in the bare view, and painted.
+double paperShowFloor() {
+    TProgramDesk desk(Questions);
+    const auto bare = bareViewBeside(desk);
+    desk.PutFavourites();
+    BuildQuestionPage(TProgramDesk::FavouritesTitle());
+    const double start = WallSeconds();
+    bare->Load(pageUrl());
+    WaitForPaint(bare->Page());
     return WallSeconds() - start;
 }
 
-// From the call that builds the paper to the page loaded in the main browser.
-double paperShow() {
-    Desk desk;
-    return timed([&] { BuildAndShowPaper(desk.Host(), QStringLiteral("收藏夹试题")); });
+// What the report window shows once painted, kept by a grading of the figure's
+// own before the floor is timed: its page with its adopted style, its size,
+// and the titles grading coloured on the paper.
+struct GradedState {
+    QString reportHtml;
+    QSize reportBrowserSize;
+    QStringList redTitles;
+};
+
+// The report as the grade button shows it, with `shown` called once it is painted.
+void gradeShowingReport(TProgramDesk& desk, const std::function<void(TFrmShowTestResult&)>& shown) {
+    SetModalHandlers({[&](QDialog& dialog) {
+                          auto& report = dynamic_cast<TFrmShowTestResult&>(dialog);
+                          report.show();
+                          WaitForPaint(*report.WebBrowser1->View()->page());
+                          shown(report);
+                          return int(QDialog::Rejected);
+                      },
+                      {},
+                      {}});
+    desk.Window().ToolButton8Click();
+    SetModalHandlers({});
 }
 
-// A bare browser loading the same page file.
-double paperShowFloor() {
-    Desk desk;
-    BuildQuestionPage(QStringLiteral("收藏夹试题"));
-    QWebEngineView bare;
-    bare.resize(1280, 900);
-    bare.show();
-    const auto load = [&bare](const QUrl& url) {
-        QEventLoop loop;
-        QObject::connect(&bare, &QWebEngineView::loadFinished, &loop, &QEventLoop::quit);
-        bare.load(url);
-        loop.exec();
-    };
-    load(QUrl(QStringLiteral("about:blank")));
-    return timed([&] { load(QUrl::fromLocalFile(QuestionPagePath())); });
-}
-
-// Forces the layout that the last change needs, so that its cost is counted.
-void layOut(TBrowserHost& host) {
-    host.RunScript(QStringLiteral("document.body.getBoundingClientRect().height"));
-}
-
-// Nothing ticked: every title turns red. Up to the report built, as the
-// grade button builds it, and the paper laid out with its red titles.
+// Nothing ticked: every title turns red. From the grade button to the report painted.
 double grade() {
-    Desk desk;
-    desk.ShowPaper();
-    return timed([&] {
-        if (!GradeIntoReport(desk.Host(), desk.Host().View()->window(), {}))
-            throw std::runtime_error("no paper");
-        layOut(desk.Host());
-    });
+    TProgramDesk desk(Questions);
+    desk.ShowFavourites();
+    settle(500);
+    double painted = 0;
+    const double start = WallSeconds();
+    gradeShowingReport(desk, [&](TFrmShowTestResult&) { painted = WallSeconds(); });
+    desk.RequireNoMessage();
+    if (painted == 0)
+        throw std::runtime_error("no report");
+    return painted - start;
 }
 
-// One script call that indexes the inputs once and returns every checked state.
+GradedState gradedState(TProgramDesk& desk) {
+    GradedState state;
+    gradeShowingReport(desk, [&](TFrmShowTestResult& report) {
+        state.reportHtml =
+            report.WebBrowser1->RunScript(QStringLiteral("document.documentElement.outerHTML"))
+                .toString();
+        state.reportBrowserSize = report.WebBrowser1->View()->size();
+    });
+    state.redTitles =
+        desk.Window()
+            .WebBrowser1
+            ->RunScript(QStringLiteral(
+                "Array.prototype.filter.call(document.querySelectorAll('span[id^=T]'),"
+                " function (e) { return e.style.color !== ''; })"
+                ".map(function (e) { return e.id; })"))
+            .toStringList();
+    if (state.reportHtml.isEmpty() || state.redTitles.isEmpty())
+        throw std::runtime_error("the grading of the floor showed nothing");
+    return state;
+}
+
+// Reads what was answered in one call (the ticked inputs and the typed texts)
+// and colours the same titles in a second, while a blank view made beforehand
+// writes the same report page with its rows' style; up to that report window
+// painted.
 double gradeFloor() {
-    Desk desk;
-    desk.ShowPaper();
-    QStringList ids;
-    for (const auto& entry : ShiTiList)
-        for (int i = 0; i < entry->NumOfSel; ++i)
-            ids << QStringLiteral("%1/%2").arg(entry->XiaoTiHao).arg(i);
-    const QString array = QString::fromUtf8(
-        QJsonDocument(QJsonArray::fromStringList(ids)).toJson(QJsonDocument::Compact));
-    return timed([&] {
-        const QVariant states = desk.Host().RunScript(
-            QStringLiteral(
-                "(function (ids) {\n"
-                "  var inputs = new Map(), all = document.getElementsByTagName('input');\n"
-                "  for (var i = 0; i < all.length; i++)\n"
-                "    if (!inputs.has(all[i].id)) inputs.set(all[i].id, all[i]);\n"
-                "  return ids.map(function (id) {\n"
-                "    var e = inputs.get(id);\n"
-                "    return !!(e && e.checked);\n"
-                "  });\n"
-                "})(%1)")
-                .arg(array));
-        if (states.toList().size() != ids.size())
-            throw std::runtime_error("states missing");
-    });
+    TProgramDesk desk(Questions);
+    desk.ShowFavourites();
+    const GradedState graded = gradedState(desk);
+    desk.ShowFavourites(); // the paper as it was before grading
+    TBareView report({}, graded.reportBrowserSize.width(), graded.reportBrowserSize.height());
+    report.Load(QUrl(QStringLiteral("about:blank")));
+    settle(500);
+    TBrowserHost& paper = *desk.Window().WebBrowser1;
+    const double start = WallSeconds();
+    bool written = false;
+    report.Page().runJavaScript(
+        QStringLiteral("document.open();\ndocument.write(%1);\n%2;\n"
+                       "document.close();")
+            .arg(ScriptString(graded.reportHtml), ReportRowsStyleStatement()),
+        QWebEngineScript::MainWorld, [&](const QVariant&) { written = true; });
+    const QVariant answers = paper.RunScript(QStringLiteral(
+        "[Array.prototype.map.call(document.querySelectorAll('input:checked'),\n"
+        "     function (e) { return e.id; }),\n"
+        " Array.prototype.map.call(document.querySelectorAll('input[type=text], textarea'),\n"
+        "     function (e) { return e.value; })]"));
+    paper.RunScript(QStringLiteral("(function (ids) {\n"
+                                   "  for (var i = 0; i < ids.length; i++)\n"
+                                   "    document.getElementById(ids[i]).style.color = 'red';\n"
+                                   "  return document.body.getBoundingClientRect().height;\n"
+                                   "})(%1)")
+                        .arg(ScriptArray(graded.redTitles)));
+    while (!written)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    report.Window().show();
+    WaitForPaint(report.Page());
+    const double spent = WallSeconds() - start;
+    if (answers.toList().size() != 2)
+        throw std::runtime_error("answers missing");
+    return spent;
 }
 
-// "显示全部答案" then "隐藏全部答案", as the toolbar runs them.
+// "显示全部答案" then "隐藏全部答案" from the toolbar, each up to the paper painted.
 double showAll() {
-    Desk desk;
-    desk.ShowPaper();
-    return timed([&] {
-        desk.Host().RunScript(QStringLiteral("showAllAnswer(1)"));
-        layOut(desk.Host());
-        desk.Host().RunScript(QStringLiteral("showAllAnswer(0)"));
-        layOut(desk.Host());
-    });
+    TProgramDesk desk(Questions);
+    desk.ShowFavourites();
+    settle(500);
+    const double start = WallSeconds();
+    for (int i = 0; i < 2; ++i) {
+        desk.Window().ToolButton1Click();
+        WaitForPaint(desk.PaperPage());
+    }
+    const double spent = WallSeconds() - start;
+    desk.RequireNoMessage();
+    return spent;
 }
 
-// One script that sets the same display and texts in one pass, each way.
+// One pass that sets the same display and texts, each way, on the same paper
+// in the bare view, each up to the paper painted.
 double showAllFloor() {
-    Desk desk;
-    desk.ShowPaper();
+    TProgramDesk desk(Questions);
+    const auto bare = bareViewBeside(desk);
+    desk.PutFavourites();
+    BuildQuestionPage(TProgramDesk::FavouritesTitle());
+    bare->Load(pageUrl());
+    WaitForPaint(bare->Page());
+    settle(500);
     const QString pass = QStringLiteral(
         "(function (show) {\n"
         "  var labels = document.querySelectorAll('span[id^=ShowButton]');\n"
@@ -173,12 +214,26 @@ double showAllFloor() {
         "    labels[i].textContent = show ? '隐藏答案' : '显示答案';\n"
         "  }\n"
         "})(%1)");
-    return timed([&] {
-        desk.Host().RunScript(pass.arg(1));
-        layOut(desk.Host());
-        desk.Host().RunScript(pass.arg(0));
-        layOut(desk.Host());
-    });
+    const double start = WallSeconds();
+    for (const int show : {1, 0}) {
+        bare->Run(pass.arg(show));
+        WaitForPaint(bare->Page());
+    }
+    return WallSeconds() - start;
+}
+
+// A new user's favourites paper of the whole 100,000-question bank opened,
+// graded (the report painted) and all its answers shown: the peak memory of
+// the whole program, its browser processes included, in GiB.
+double paper100kMemory() {
+    TProgramDesk desk(100000);
+    TProcessTreeMemory memory;
+    desk.ShowFavourites();
+    gradeShowingReport(desk, [](TFrmShowTestResult&) {});
+    desk.Window().ToolButton1Click();
+    WaitForPaint(desk.PaperPage());
+    desk.RequireNoMessage();
+    return memory.PeakBytes() / double(1 << 30);
 }
 
 } // namespace
@@ -189,6 +244,7 @@ int main(int argc, char** argv) {
         {QStringLiteral("grade_10k"), grade, gradeFloor},
         {QStringLiteral("show_all_10k"), showAll, showAllFloor},
         {QStringLiteral("paper_show_10k"), paperShow, paperShowFloor},
+        {QStringLiteral("paper_100k_memory"), paper100kMemory, {}},
     };
     return RunFigure(argc, argv, figures);
 }

@@ -1,10 +1,14 @@
 // tikora-bench-window FIGURE value|floor: the figures that need the window
 // system (offscreen) and the browser, run by scripts/bench.
-//   startup      from process start to the first paper shown in the main window,
-//                against a bare browser view started and loading the same page
+//   startup      from process start to the first paper painted in the main
+//                window, against a bare browser view with the same page scripts
+//                started, loading the same page and painting it
 //   search_100k  a search over every subject of the 100,000-question bank up to
-//                the result list filled and shown, against its LIKE statement
+//                the result list filled and shown, against its statement alone
 
+#include "BareView.h"
+#include "BrowserHost.h"
+#include "BrowserPage.h"
 #include "ChineseDates.h"
 #include "DataFileOpening.h"
 #include "DataFolderSetup.h"
@@ -12,6 +16,9 @@
 #include "ErrorReport.h"
 #include "Figure.h"
 #include "MainWindow.h"
+#include "PageScript.h"
+#include "PaintWait.h"
+#include "PaperAssist.h"
 #include "ProgramFolders.h"
 #include "QuestionSearch.h"
 #include "SCJST.h"
@@ -20,6 +27,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <cstdio>
 #include <cstdlib>
@@ -31,10 +39,11 @@ namespace {
 const char* const AppChild = "startup-app";
 const char* const ViewChild = "startup-view";
 
-// Tells the parent that the page is up, once the event loop has turned after
-// the window was shown, and ends without the teardown.
-void reportShown() {
-    QTimer::singleShot(0, [] {
+// Tells the parent that the page is up, once the page has painted it, and
+// ends without the teardown.
+void reportPainted(QWebEnginePage& page) {
+    QTimer::singleShot(0, [&page] {
+        WaitForPaint(page);
         std::puts("shown");
         std::fflush(stdout);
         std::_Exit(0);
@@ -54,24 +63,33 @@ int runApp(int argc, char** argv) {
     if (!window.FormCreate())
         return 1;
     window.showMaximized();
-    reportShown();
+    reportPainted(*window.WebBrowser1->View()->page());
     return app.exec();
 }
 
-// A bare browser view showing the page the program showed first.
+// A bare browser view showing the page the program showed first, with the
+// scripts the main browser gives every page: its page's own, the top of the
+// page, `external` and the paper's assistant.
 int runView(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     QApplication app(argc, argv);
     if (!SetUpFoldersOfThisProgram().isEmpty())
         return 1;
-    QWebEngineView view;
-    view.resize(1024, 768);
-    QObject::connect(&view, &QWebEngineView::loadFinished, [](bool ok) {
+    auto* page = new TBrowserPage(nullptr);
+    page->SetBridge(WebFolder(), [](const QString&) { return QString(); });
+    const QList<QWebEngineScript> scripts = {
+        PageScript(QStringLiteral("tikora-from-top"),
+                   QStringLiteral("history.scrollRestoration = 'manual';"),
+                   QWebEngineScript::DocumentCreation, QWebEngineScript::MainWorld),
+        PageScript(PaperAssistName, PaperAssistScript(), QWebEngineScript::DocumentReady,
+                   QWebEngineScript::MainWorld)};
+    TBareView view(scripts, 1024, 768, page);
+    QObject::connect(page, &QWebEnginePage::loadFinished, [page](bool ok) {
         if (ok)
-            reportShown();
+            reportPainted(*page);
     });
-    view.show();
-    view.load(QUrl::fromLocalFile(QuestionPagePath()));
+    view.Window().showMaximized();
+    page->load(QUrl::fromLocalFile(QuestionPagePath()));
     return app.exec();
 }
 
@@ -126,7 +144,8 @@ double search() {
     return spent;
 }
 
-// The LIKE statement of the search with every column of every match read.
+// The statement of the search, with the same condition as the program's (its
+// byte search of a plain text), every column of every match read.
 double searchFloor() {
     OpenBank bank;
     const std::vector<int> scope =
@@ -134,11 +153,13 @@ double searchFloor() {
     QStringList numbers;
     for (const int n : scope)
         numbers << QString::number(n);
-    const QByteArray sql = (QStringLiteral("SELECT * FROM 小题 WHERE 题目内容 LIKE ? ESCAPE '\\' "
+    if (!QuestionSearch::IsPlainPiece(SearchText))
+        throw std::runtime_error("the search text is not plain");
+    const QByteArray sql = (QStringLiteral("SELECT * FROM 小题 WHERE CONTAINS_TEXT(题目内容, ?) "
                                            "AND 所属编号 IN(") +
                             numbers.join(QLatin1Char(',')) + QLatin1Char(')'))
                                .toUtf8();
-    const QByteArray pattern = QuestionSearch::ContainsPattern(SearchText).toUtf8();
+    const QByteArray pattern = SearchText.toUtf8();
     sqlite3* db = bank.Module().ADOConnection1.Handle();
     const double start = CpuSeconds();
     sqlite3_stmt* stmt = nullptr;
