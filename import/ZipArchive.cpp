@@ -37,7 +37,7 @@ ZipArchive::ZipArchive(const QByteArray& bytes) {
     zip_source_t* source =
         zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
     if (source)
-        archive_ = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+        archive_ = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (source && !archive_)
         zip_source_free(source);
     zip_error_fini(&error);

@@ -13,7 +13,7 @@ TIKORA_PACKAGES=(
     qt6-base-dev qt6-webengine-dev qt6-translations-l10n libqt6opengl6-dev
     libsqlite3-dev libgl-dev fonts-noto-cjk libgtest-dev libbenchmark-dev
     dpkg-dev desktop-file-utils appstream clang-format
-    qt6-charts-dev poppler-utils strace libzip-dev
+    qt6-charts-dev poppler-utils strace libzip-dev libxlsxwriter-dev
 )
 
 tikora_install_packages() {

@@ -4,7 +4,10 @@
 //   tikora-db check DATA.db                            integrity and relation checks
 //   tikora-db memory DATA.db [--at "YYYY-MM-DD HH:MM:SS"]
 //                                                      rebuild the memory states, list them
+//   tikora-db import FILE DATA.db --dry-run            what importing a question file would do
+//   tikora-db export DATA.db OUT.xlsx                  the questions as the import template
 
+#include "BankExport.h"
 #include "BankReader.h"
 #include "BankValidator.h"
 #include "BankWriter.h"
@@ -14,8 +17,11 @@
 #include "DbConnection.h"
 #include "DbQuery.h"
 #include "DeploymentSettings.h"
+#include "ImportError.h"
+#include "ImportPlan.h"
 #include "MemoryReport.h"
 #include "MockExamReach.h"
+#include "QuestionFileReading.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,7 +41,9 @@ int usage() {
                                  "  tikora-db build BANK_DIR OUT.db [--css CSS_DIR]\n"
                                  "  tikora-db sql DATA.db \"STATEMENT\"\n"
                                  "  tikora-db check DATA.db\n"
-                                 "  tikora-db memory DATA.db [--at \"YYYY-MM-DD HH:MM:SS\"]\n"));
+                                 "  tikora-db memory DATA.db [--at \"YYYY-MM-DD HH:MM:SS\"]\n"
+                                 "  tikora-db import FILE DATA.db --dry-run\n"
+                                 "  tikora-db export DATA.db OUT.xlsx\n"));
     return 2;
 }
 
@@ -135,6 +143,43 @@ int memory(const QStringList& args) {
     return 0;
 }
 
+// Every problem of the reader and of the plan, one a line with its place.
+void printProblems(const ParsedFile& file, const ImportPlan& plan) {
+    for (const ImportProblem& p : file.problems)
+        print(stderr, p.Text() + QLatin1Char('\n'));
+    for (const ImportProblem& p : plan.problems)
+        print(stderr, p.Text() + QLatin1Char('\n'));
+}
+
+void printCounts(const ImportPlan& plan) {
+    for (const auto& [type, count] : plan.CountsByType())
+        print(stdout, QStringLiteral("%1：%2 道\n").arg(type).arg(count));
+    for (const auto& [chapter, count] : plan.CountsByChapter())
+        print(stdout, QStringLiteral("  %1：%2 道\n").arg(chapter).arg(count));
+}
+
+// Into the current bank, under a subject named after the file.
+int importFile(const QString& file, const QString& data) {
+    const ParsedFile parsed = ReadQuestionFile(file);
+    TDbConnection connection;
+    OpenDataFile(connection, data);
+    const ImportTarget where{ImportTarget::Kind::Subject, SubjectNameOfFile(file), 0};
+    const ImportPlan plan = PlanImport(parsed, ReadTargetBank(connection), where);
+    printProblems(parsed, plan);
+    printCounts(plan);
+    print(stdout,
+          QStringLiteral("可以导入 %1 道题（试运行，没有写入）。\n").arg(plan.questions.size()));
+    return plan.questions.empty() ? 1 : 0;
+}
+
+int exportBank(const QString& data, const QString& out) {
+    TDbConnection connection;
+    OpenDataFile(connection, data);
+    const int count = ExportBank(connection, out);
+    print(stdout, QStringLiteral("%1: %2 道题\n").arg(out).arg(count));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -152,8 +197,13 @@ int main(int argc, char** argv) {
             return check(args[1]);
         if (command == QStringLiteral("memory") && (args.size() == 2 || args.size() == 4))
             return memory(args.mid(1));
-    } catch (const DbError& error) {
-        print(stderr, QString::fromUtf8(error.what()) + QLatin1Char('\n'));
+        if (command == QStringLiteral("import") && args.size() == 4 &&
+            args[3] == QStringLiteral("--dry-run"))
+            return importFile(args[1], args[2]);
+        if (command == QStringLiteral("export") && args.size() == 3)
+            return exportBank(args[1], args[2]);
+    } catch (const TikoraError& error) {
+        print(stderr, error.Message() + QLatin1Char('\n'));
         return 1;
     }
     return usage();
