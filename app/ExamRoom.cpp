@@ -3,11 +3,11 @@
 #include "AnswerToolbar.h"
 #include "BrowserHost.h"
 #include "DurationText.h"
-#include "Global.h"
 #include "Grading.h"
 #include "MessageBox.h"
 #include "ModalRunner.h"
 #include "ShowTestResult.h"
+#include "ShownPaper.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -121,7 +121,7 @@ void TExamRoom::end() {
     clock_.Stop();
     group_->hide();
     // An exam left unfinished is an ordinary paper again.
-    if (running && PaperShown)
+    if (running && CurrentPaper().PaperShown)
         lockAnswers(false);
 }
 

@@ -19,6 +19,7 @@
 #include "PaperDisplay.h"
 #include "ProgramFolders.h"
 #include "QuestionPage.h"
+#include "ShownPaper.h"
 #include "StyleSheet.h"
 #include "SystemParameters.h"
 #include "UserMemory.h"
@@ -70,7 +71,7 @@ bool TFrmMain::FormCreate() {
     buildLayout();
     WebBrowser1->RestrictToFolder(folder);
     f = std::make_unique<TExternalContainer>(WebBrowser1, WebFolder());
-    PaperShown = false;
+    DropCurrentPaper();
     if (!QFileInfo(WebFolder()).isDir()) {
         ShowMessage(QStringLiteral("程序文件夹中缺少 css 文件夹，试题无法显示。请重新安装程序。"),
                     QStringLiteral("错误"), MsgIcon::Error);
@@ -158,7 +159,6 @@ void TFrmMain::ActMLKCExecute() {
     TFrmMLKC dialog(this);
     if (RunModal(dialog) != QDialog::Accepted)
         return;
-    PageMode = 2;
-    BuildAndShowPaper(*WebBrowser1, QStringLiteral("模拟考场"));
+    BuildAndShowPaper(*WebBrowser1, dialog.Paper());
     ExamRoom->Begin(dialog.ExamMinutes());
 }

@@ -5,12 +5,12 @@
 #include "DataModule.h"
 #include "DeploymentSettings.h"
 #include "ExamRoom.h"
-#include "Global.h"
 #include "MainWindow.h"
 #include "PaperDisplay.h"
 #include "PictureButton.h"
 #include "Pictures.h"
 #include "ProgramFolders.h"
+#include "ShownPaper.h"
 #include "UserMemory.h"
 
 #include <QLabel>
@@ -134,7 +134,7 @@ void TFrmMain::ActShiTiJiQiaoExecute() {
     TreeViewLoadFromDB_JQ();
     buildTree();
     selectNodeAt(1);
-    PaperShown = false;
+    DropCurrentPaper();
     TreeView1Tag = 1;
     WebBrowser1->Navigate(QStringLiteral("about:blank"));
     TreeView1Click();
@@ -157,16 +157,12 @@ void TFrmMain::ActSCSTKSTExecute() {
     query.OpenLines({QStringLiteral("SELECT * FROM 小题 "),
                      QStringLiteral("WHERE 所属编号=%1").arg(infoOf(node)->ID),
                      QStringLiteral(" ORDER BY 小题号")});
-    XiaoTiList.clear();
-    for (; !query.Eof(); query.Next()) {
-        auto item = std::make_unique<TXiaoTi>();
-        item->XiaoTiHao = query.FieldAsInteger(QStringLiteral("小题号"));
-        XiaoTiList.push_back(std::move(item));
-    }
+    std::vector<int> numbers;
+    for (; !query.Eof(); query.Next())
+        numbers.push_back(query.FieldAsInteger(QStringLiteral("小题号")));
     CoolBar1->ToolButton1->Tag = 0;
     CoolBar1->ToolButton1->SetPicture(QStringLiteral("tb-showanswers"));
-    PageMode = 1;
-    BuildAndShowPaper(*WebBrowser1, node->text(0));
+    BuildAndShowPaper(*WebBrowser1, PaperRequest(TPageMode::Catalogue, node->text(0), numbers));
     Memory->NodeShown(infoOf(node)->ID);
 }
 

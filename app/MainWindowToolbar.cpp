@@ -4,7 +4,6 @@
 #include "BrowserHost.h"
 #include "ExamRoom.h"
 #include "FilterCommand.h"
-#include "Global.h"
 #include "Grading.h"
 #include "LongWork.h"
 #include "MainWindow.h"
@@ -13,10 +12,11 @@
 #include "PaperPrintStyle.h"
 #include "PictureButton.h"
 #include "QuestionMap.h"
+#include "ShownPaper.h"
 #include "UserMemory.h"
 
 bool TFrmMain::paperGuard() {
-    if (PaperShown)
+    if (CurrentPaper().PaperShown)
         return true;
     ShowMessage(QStringLiteral("请先选择试卷！"), QStringLiteral("未选择试卷"),
                 MsgIcon::Information);

@@ -3,6 +3,7 @@
 #include "BrowserHost.h"
 #include "Global.h"
 #include "PaperAssist.h"
+#include "ShownPaper.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -310,7 +311,7 @@ void TQuestionMap::applyStates(const QVariant& value) {
 }
 
 void TQuestionMap::ShowGrades() {
-    model_.SetGrades(ShiTiList);
+    model_.SetGrades(CurrentPaper().ShiTiList);
     applyStates({});
 }
 

@@ -63,7 +63,7 @@ public:
     // Reads the page's questions and states again now (after a page function
     // changed answers without the page noticing, e.g. answerAgain()).
     void Refresh();
-    // Shows right and wrong of the last grading (ShiTiList).
+    // Shows right and wrong of the last grading (the current paper's ShiTiList).
     void ShowGrades();
     void ClearGrades();
     // Scrolls the paper to the question of cell `row`.

@@ -6,9 +6,9 @@
 #include "DataFileOpening.h"
 #include "DataModule.h"
 #include "DeploymentSettings.h"
-#include "Global.h"
 #include "ProgramFolders.h"
 #include "QuestionPage.h"
+#include "ShownPaper.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,15 +44,13 @@ void buildPaper(benchmark::State& state, int mode, const QString& where) {
     TDbQuery q(module.ADOConnection1);
     q.AddLine(QStringLiteral("SELECT 小题号 FROM 小题 ") + where);
     q.Open();
-    XiaoTiList.clear();
-    for (; !q.Eof(); q.Next()) {
-        XiaoTiList.push_back(std::make_unique<TXiaoTi>());
-        XiaoTiList.back()->XiaoTiHao = q.FieldAsInteger(QStringLiteral("小题号"));
-    }
-    PageMode = mode;
+    std::vector<int> numbers;
+    for (; !q.Eof(); q.Next())
+        numbers.push_back(q.FieldAsInteger(QStringLiteral("小题号")));
+    const TPaperRequest paper = PaperRequest(TPageMode(mode), QStringLiteral("基准"), numbers);
     for (auto _ : state)
-        BuildQuestionPage(QStringLiteral("基准"));
-    state.counters["questions"] = double(XiaoTiList.size());
+        BuildQuestionPage(paper);
+    state.counters["questions"] = double(numbers.size());
     DataModule1 = nullptr;
 }
 

@@ -2,10 +2,10 @@
 
 #include "DataFileOpening.h"
 #include "DataModule.h"
-#include "Global.h"
 #include "HeapPeak.h"
 #include "ProgramFolders.h"
 #include "QuestionPage.h"
+#include "ShownPaper.h"
 #include "SyncedFile.h"
 
 #include <QFile>
@@ -14,8 +14,8 @@
 
 namespace {
 
-// A synthetic bank opened as the program opens its data file, with a paper on
-// XiaoTiList: every question (page mode 1, a chapter's paper) or every lone
+// A synthetic bank opened as the program opens its data file, with a paper
+// asked for: every question (page mode 1, a chapter's paper) or every lone
 // and lead question (page mode 2, a mock exam).
 class OpenBank final {
 public:
@@ -33,16 +33,17 @@ public:
         TDbQuery& q = module_.ADOQuery2;
         q.OpenLines({mode == 1 ? QStringLiteral("SELECT 小题号 FROM 小题")
                                : QStringLiteral("SELECT 小题号 FROM 小题 WHERE 小题号=大题号")});
-        XiaoTiList.clear();
+        std::vector<int> numbers;
         numbers_.clear();
         for (; !q.Eof(); q.Next()) {
-            XiaoTiList.push_back(std::make_unique<TXiaoTi>());
-            XiaoTiList.back()->XiaoTiHao = q.FieldAsInteger(QStringLiteral("小题号"));
-            numbers_ << QString::number(XiaoTiList.back()->XiaoTiHao);
+            numbers.push_back(q.FieldAsInteger(QStringLiteral("小题号")));
+            numbers_ << QString::number(numbers.back());
         }
         q.Close();
-        PageMode = mode;
+        paper_ = PaperRequest(TPageMode(mode), QStringLiteral("基准"), numbers);
     }
+
+    const TPaperRequest& Paper() const { return paper_; }
 
     QString PagePath() const { return folder_ + QStringLiteral("css/Question.html"); }
     sqlite3* Handle() const { return module_.ADOConnection1.Handle(); }
@@ -53,11 +54,12 @@ private:
     QString folder_;
     TDataModule1 module_;
     QStringList numbers_;
+    TPaperRequest paper_;
 };
 
-double timedBuild() {
+double timedBuild(const OpenBank& bank) {
     const double start = CpuSeconds();
-    BuildQuestionPage(QStringLiteral("基准"));
+    BuildQuestionPage(bank.Paper());
     return CpuSeconds() - start;
 }
 
@@ -164,8 +166,8 @@ double paperBuild10k() {
     double total = 0;
     for (const int mode : {1, 2}) {
         bank.PutPaper(mode);
-        BuildQuestionPage(QStringLiteral("基准"));
-        total += timedBuild();
+        BuildQuestionPage(bank.Paper());
+        total += timedBuild(bank);
     }
     return total;
 }
@@ -173,7 +175,7 @@ double paperBuild10k() {
 // The floor of both builds: the page built once untimed for its bytes.
 double floorOfBuild(OpenBank& bank, int mode) {
     bank.PutPaper(mode);
-    BuildQuestionPage(QStringLiteral("基准"));
+    BuildQuestionPage(bank.Paper());
     const QByteArray page = readAll(bank.PagePath());
     PaperNumbers numbers{bank.Numbers(), {}};
     numbers.groups = paperGroups(bank.Handle(), numbers.questions);
@@ -193,8 +195,8 @@ double paperBuild10kFloor() {
 double paperBuild100k() {
     OpenBank bank(100000);
     bank.PutPaper(2);
-    BuildQuestionPage(QStringLiteral("基准"));
-    return timedBuild();
+    BuildQuestionPage(bank.Paper());
+    return timedBuild(bank);
 }
 
 double paperBuild100kFloor() {
@@ -207,8 +209,8 @@ struct BuiltBank {
     explicit BuiltBank(int questions)
         : bank(questions) {
         bank.PutPaper(1);
-        BuildQuestionPage(QStringLiteral("基准"));
-        count = double(XiaoTiList.size());
+        BuildQuestionPage(bank.Paper());
+        count = double(bank.Paper().XiaoTiList.size());
     }
     OpenBank bank;
     double count = 0;
@@ -225,11 +227,11 @@ double pageBuildGrowthTime() {
     for (int round = 0; round < Rounds; ++round) {
         {
             BuiltBank built(100000);
-            big.push_back(timedBuild() / built.count);
+            big.push_back(timedBuild(built.bank) / built.count);
         }
         BuiltBank built(1000);
         for (int i = 0; i < SmallPerRound; ++i)
-            small.push_back(timedBuild() / built.count);
+            small.push_back(timedBuild(built.bank) / built.count);
     }
     return Median(big) / Median(small);
 }
@@ -239,7 +241,7 @@ double pageBuildMemory() {
     OpenBank bank(10000);
     bank.PutPaper(1);
     HeapPeak::Start();
-    BuildQuestionPage(QStringLiteral("基准"));
+    BuildQuestionPage(bank.Paper());
     const double growth = double(HeapPeak::GrowthSinceStart());
     return growth / double(QFile(bank.PagePath()).size());
 }

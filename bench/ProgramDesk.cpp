@@ -3,7 +3,6 @@
 #include "BrowserHost.h"
 #include "DataModule.h"
 #include "Figure.h"
-#include "Global.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "PaintWait.h"
@@ -48,18 +47,16 @@ QWebEnginePage& TProgramDesk::PaperPage() {
 void TProgramDesk::PutFavourites() {
     TDbQuery& q = DataModule1->ADOQuery2;
     q.OpenLines({QStringLiteral("SELECT 小题号 FROM 小题")});
-    XiaoTiList.clear();
-    for (; !q.Eof(); q.Next()) {
-        XiaoTiList.push_back(std::make_unique<TXiaoTi>());
-        XiaoTiList.back()->XiaoTiHao = q.FieldAsInteger(QStringLiteral("小题号"));
-    }
+    std::vector<int> numbers;
+    for (; !q.Eof(); q.Next())
+        numbers.push_back(q.FieldAsInteger(QStringLiteral("小题号")));
     q.Close();
-    PageMode = 4;
+    favourites_ = PaperRequest(TPageMode::Favourites, FavouritesTitle(), numbers);
 }
 
 void TProgramDesk::ShowFavourites() {
     PutFavourites();
-    BuildAndShowPaper(*window_->WebBrowser1, FavouritesTitle());
+    BuildAndShowPaper(*window_->WebBrowser1, favourites_);
     WaitForPaint(PaperPage());
 }
 

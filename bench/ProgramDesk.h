@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PaperRequest.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -22,8 +24,10 @@ public:
     TFrmMain& Window() { return *window_; }
     QWebEnginePage& PaperPage();
 
-    // Every question of the bank as favourites (page mode 4), ready to build.
+    // Every question of the bank as favourites (page mode 4), ready to build
+    // (Favourites()).
     void PutFavourites();
+    const TPaperRequest& Favourites() const { return favourites_; }
     // PutFavourites, built and shown in the main browser and painted.
     void ShowFavourites();
 
@@ -35,4 +39,5 @@ public:
 private:
     std::unique_ptr<TFrmMain> window_;
     QStringList messages_;
+    TPaperRequest favourites_;
 };

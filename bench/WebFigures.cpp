@@ -61,7 +61,7 @@ double paperShow() {
     TProgramDesk desk(Questions);
     desk.PutFavourites();
     const double start = WallSeconds();
-    BuildAndShowPaper(*desk.Window().WebBrowser1, TProgramDesk::FavouritesTitle());
+    BuildAndShowPaper(*desk.Window().WebBrowser1, desk.Favourites());
     WaitForPaint(desk.PaperPage());
     const double spent = WallSeconds() - start;
     desk.RequireNoMessage();
@@ -73,7 +73,7 @@ double paperShowFloor() {
     TProgramDesk desk(Questions);
     const auto bare = bareViewBeside(desk);
     desk.PutFavourites();
-    BuildQuestionPage(TProgramDesk::FavouritesTitle());
+    BuildQuestionPage(desk.Favourites());
     const double start = WallSeconds();
     bare->Load(pageUrl());
     WaitForPaint(bare->Page());
@@ -201,7 +201,7 @@ double showAllFloor() {
     TProgramDesk desk(Questions);
     const auto bare = bareViewBeside(desk);
     desk.PutFavourites();
-    BuildQuestionPage(TProgramDesk::FavouritesTitle());
+    BuildQuestionPage(desk.Favourites());
     bare->Load(pageUrl());
     WaitForPaint(bare->Page());
     settle(500);

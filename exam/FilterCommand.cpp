@@ -1,14 +1,14 @@
 #include "FilterCommand.h"
 
 #include "BrowserHost.h"
-#include "Global.h"
 #include "MessageBox.h"
 #include "ModalRunner.h"
 #include "PaperDisplay.h"
 #include "STGL.h"
+#include "ShownPaper.h"
 
 void RunQuestionFilter(TBrowserHost& mainBrowser, QWidget* parent) {
-    if (!PaperShown) {
+    if (!CurrentPaper().PaperShown) {
         ShowMessage(QStringLiteral("请先选择试卷！"), QStringLiteral("未选择试卷"),
                     MsgIcon::Information);
         return;
@@ -20,6 +20,5 @@ void RunQuestionFilter(TBrowserHost& mainBrowser, QWidget* parent) {
     TFrmSTGL dialog(parent);
     if (RunModal(dialog) != QDialog::Accepted)
         return;
-    BuildAndShowPaper(mainBrowser, QStringLiteral("试题过滤"));
-    PaperKind = QStringLiteral("试题过滤");
+    BuildAndShowPaper(mainBrowser, dialog.Paper());
 }

@@ -4,7 +4,6 @@
 #include "BrowserError.h"
 #include "BrowserHost.h"
 #include "DataModule.h"
-#include "Global.h"
 #include "LongWork.h"
 #include "MessageBox.h"
 #include "ModalRunner.h"
@@ -18,11 +17,10 @@
 #include <QStringList>
 #include <QWebEngineView>
 
-std::vector<std::unique_ptr<TTest>> TestList;
-
 namespace {
 
 using Tallies = std::vector<std::unique_ptr<TTest>>;
+using AnswerKey = std::vector<std::unique_ptr<TShiTi>>;
 
 int gradingsDone = 0;
 
@@ -38,11 +36,11 @@ QString givenAnswer(const QList<bool>& states, qsizetype first, int count) {
 // Runs of one type make a tally each; a run of the empty type (the placeholder
 // included) is dropped when another type follows, only a last one is kept.
 // `count(place, entry, tally)` counts each question into its run's tally.
-template <typename Count> Tallies tallyRuns(Count count) {
+template <typename Count> Tallies tallyRuns(const AnswerKey& key, Count count) {
     Tallies tallies;
     auto open = std::make_unique<TTest>();
-    for (qsizetype q = 0; q < qsizetype(ShiTiList.size()); ++q) {
-        TShiTi& entry = *ShiTiList[size_t(q)];
+    for (qsizetype q = 0; q < qsizetype(key.size()); ++q) {
+        const TShiTi& entry = *key[size_t(q)];
         if (entry.TiMuType != open->TiMuType) {
             if (!open->TiMuType.isEmpty())
                 tallies.push_back(std::move(open));
@@ -58,21 +56,24 @@ template <typename Count> Tallies tallyRuns(Count count) {
 
 // Question after question, as if each element were looked up in turn: an
 // option or a wrong question's title the page lacks ends grading there, after
-// the wrong titles before it were coloured.
-Tallies tallyAnswers(const TPaperReading& reading) {
+// the wrong titles before it were coloured. The verdicts go to `verdicts`.
+Tallies tallyAnswers(const AnswerKey& key, const TPaperReading& reading,
+                     std::vector<TVerdict>& verdicts) {
     const QList<bool>& states = reading.states;
     qsizetype first = 0;
-    return tallyRuns([&](qsizetype q, TShiTi& entry, TTest& tally) {
+    verdicts.reserve(key.size());
+    return tallyRuns(key, [&](qsizetype q, const TShiTi& entry, TTest& tally) {
         if (first + entry.NumOfSel > states.size())
             throw BrowserError(QStringLiteral("网页中没有“%1”这个元素。")
                                    .arg(OptionId(entry.XiaoTiHao, int(states.size() - first))));
-        entry.GivenAnswer = givenAnswer(states, first, entry.NumOfSel);
-        entry.IsRight = UpperLetters(entry.Answer) == entry.GivenAnswer;
+        TVerdict verdict{false, givenAnswer(states, first, entry.NumOfSel)};
+        verdict.IsRight = UpperLetters(entry.Answer) == verdict.GivenAnswer;
         first += entry.NumOfSel;
         if (q == reading.missingTitleOf)
             throw BrowserError(
                 QStringLiteral("网页中没有“%1”这个元素。").arg(TitleId(entry.XiaoTiHao)));
-        if (entry.IsRight)
+        verdicts.push_back(verdict);
+        if (verdict.IsRight)
             ++tally.Right;
         else
             ++tally.Error;
@@ -105,26 +106,20 @@ void score(TTest& tally, PointsByType& points) {
 
 // The tallies of the paper's runs before its answers are read, scored: for
 // the report to lay out its rows while the paper is read.
-Tallies scoredRuns(PointsByType& points) {
-    Tallies runs = tallyRuns([](qsizetype, TShiTi&, TTest& tally) { ++tally.Error; });
+Tallies scoredRuns(const AnswerKey& key, PointsByType& points) {
+    Tallies runs = tallyRuns(key, [](qsizetype, const TShiTi&, TTest& tally) { ++tally.Error; });
     for (const auto& run : runs)
         score(*run, points);
     return runs;
 }
 
-// What a grading found, before it replaces the last one's.
-struct TGraded {
-    Tallies tallies;
-    std::vector<TTextAnswer> texts;
-};
-
 // The places of the wrong typed answers, up to the first whose title the page
 // lacks (its place in `missing`); none when the choice questions stopped short.
-QList<qsizetype> wrongTexts(const TPaperReading& reading, const std::vector<TTextAnswer>& texts,
-                            qsizetype& missing) {
+QList<qsizetype> wrongTexts(const AnswerKey& key, const TPaperReading& reading,
+                            const std::vector<TTextAnswer>& texts, qsizetype& missing) {
     QList<qsizetype> places;
     missing = -1;
-    if (reading.missingTitleOf >= 0 || reading.states.size() < OptionCount(ShiTiList))
+    if (reading.missingTitleOf >= 0 || reading.states.size() < OptionCount(key))
         return places;
     for (qsizetype i = 0; i < qsizetype(texts.size()); ++i) {
         if (texts[size_t(i)].Judged != 0 || texts[size_t(i)].SelfScored)
@@ -141,20 +136,21 @@ QList<qsizetype> wrongTexts(const TPaperReading& reading, const std::vector<TTex
 // Reads and judges the paper and starts colouring its wrong titles, choice
 // questions first. Where the page lacks an element, grading ends there: the
 // titles before it are coloured, then the error is raised.
-TPendingScript grade(TBrowserHost& browser, const TPaperReading& reading, TGraded& graded,
-                     PointsByType& points) {
-    graded.texts = TextAnswersFrom(reading.textFields);
-    if (graded.texts.size() != size_t(reading.textTitleFound.size()))
+TPendingScript grade(TBrowserHost& browser, const AnswerKey& key, const TPaperReading& reading,
+                     TGrading& graded, PointsByType& points) {
+    std::vector<TTextAnswer>& texts = graded.TextAnswerList;
+    texts = TextAnswersFrom(reading.textFields);
+    if (texts.size() != size_t(reading.textTitleFound.size()))
         throw BrowserError(QStringLiteral("无法读取网页中填写的答案。"));
     qsizetype missingText = -1;
     const TPendingScript marking =
-        StartMarking(browser, wrongTexts(reading, graded.texts, missingText));
+        StartMarking(browser, wrongTexts(key, reading, texts, missingText));
     try {
-        graded.tallies = tallyAnswers(reading);
+        graded.TestList = tallyAnswers(key, reading, graded.Verdicts);
         if (missingText >= 0)
             throw BrowserError(QStringLiteral("网页中没有“%1”这个元素。")
-                                   .arg(TitleId(graded.texts[size_t(missingText)].XiaoTiHao)));
-        for (const auto& tally : graded.tallies) {
+                                   .arg(TitleId(texts[size_t(missingText)].XiaoTiHao)));
+        for (const auto& tally : graded.TestList) {
             score(*tally, points);
             // Only the untouched placeholder has no questions: a paper without
             // choice questions. Its share is a division by zero, which the user
@@ -169,32 +165,20 @@ TPendingScript grade(TBrowserHost& browser, const TPaperReading& reading, TGrade
     return marking;
 }
 
-void keep(TGraded& graded) {
-    TestList = std::move(graded.tallies);
-    TextAnswerList = std::move(graded.texts);
-}
-
-// Keeps the new grading and returns the one before, to put back on failure.
-TGraded keepInstead(TGraded& graded) {
-    TGraded before{std::move(TestList), std::move(TextAnswerList)};
-    keep(graded);
-    return before;
-}
-
 // The grading is done once the page is marked; a page that cannot be marked
-// puts the tallies before back.
-void finishMarking(TBrowserHost& browser, const TPendingScript& marking, TGraded& before) {
+// puts the grading before back.
+void finishMarking(TBrowserHost& browser, const TPendingScript& marking, TGrading& before) {
     try {
         FinishMarking(browser, marking);
     } catch (...) {
-        keep(before);
+        RecordGrading(std::move(before));
         throw;
     }
     ++gradingsDone;
 }
 
 bool paperShown() {
-    if (PaperShown)
+    if (CurrentPaper().PaperShown)
         return true;
     ShowMessage(QStringLiteral("请先选择试卷！"), QStringLiteral("未选择试卷"),
                 MsgIcon::Information);
@@ -203,15 +187,21 @@ bool paperShown() {
 
 } // namespace
 
+TGrading GradePaperIn(TBrowserHost& browser, const TShownPaper& paper) {
+    TGrading graded;
+    PointsByType points;
+    const TPendingScript marking =
+        grade(browser, paper.ShiTiList, ReadPaper(browser, paper.ShiTiList), graded, points);
+    FinishMarking(browser, marking);
+    return graded;
+}
+
 bool GradeShownPaper(TBrowserHost& browser) {
     if (!paperShown())
         return false;
     TLongWork work(QStringLiteral("正在批阅试卷……"));
-    TGraded graded;
-    PointsByType points;
-    const TPendingScript marking = grade(browser, ReadPaper(browser, ShiTiList), graded, points);
-    TGraded before = keepInstead(graded);
-    finishMarking(browser, marking, before);
+    RecordGrading(GradePaperIn(browser, CurrentPaper()));
+    ++gradingsDone;
     return true;
 }
 
@@ -225,14 +215,16 @@ std::unique_ptr<TFrmShowTestResult> GradeIntoReport(TBrowserHost& browser, QWidg
     // page colours its titles.
     auto report =
         std::make_unique<TFrmShowTestResult>(window, options, TFrmShowTestResult::Build::Later);
-    const TPendingScript reading = StartReading(browser, ShiTiList);
+    const AnswerKey& key = CurrentPaper().ShiTiList;
+    const TPendingScript reading = StartReading(browser, key);
     PointsByType points;
-    report->Prepare(scoredRuns(points));
-    TGraded graded;
+    report->Prepare(scoredRuns(key, points));
+    TGrading graded;
     const TPendingScript marking =
-        grade(browser, FinishReading(browser, reading, ShiTiList), graded, points);
-    // The report reads the new tallies; they stay only once the page is marked.
-    TGraded before = keepInstead(graded);
+        grade(browser, key, FinishReading(browser, reading, key), graded, points);
+    // The report reads the new grading of the paper; it stays only once the
+    // page is marked.
+    TGrading before = RecordGrading(std::move(graded));
     try {
         report->FormCreate();
     } catch (...) {

@@ -1,38 +1,26 @@
 #pragma once
 
-#include <QString>
+#include "ShownPaper.h"
+
 #include <memory>
-#include <vector>
 
 class QWidget;
 class TBrowserHost;
 class TFrmShowTestResult;
 struct TReportOptions;
 
-// One tally of a grading: the outcome of one run of consecutive questions of
-// the same type on the shown paper.
-class TTest final {
-public:
-    QString TiMuType;   // 题目类型 of the run
-    int NumOfShiTi = 0; // questions graded, Right + Error
-    int Right = 0;
-    int Error = 0;
-    float Total = 0; // points available: score per question × NumOfShiTi
-    float Score = 0; // points earned: score per question × Right
-    float MNPP = 0;  // share of right answers, a fraction from 0 to 1
-};
+// Grades `paper`, shown in `browser`: reads its ticks and typed answers,
+// judges them, turns the titles of wrong questions red and returns what it
+// found, recording nothing. A failing query or page script raises DbError or
+// BrowserError.
+TGrading GradePaperIn(TBrowserHost& browser, const TShownPaper& paper);
 
-// The tallies of the last grading, in the order their runs appear on the paper.
-extern std::vector<std::unique_ptr<TTest>> TestList;
-
-// Grades the paper shown in `browser`: sets IsRight and GivenAnswer of every
-// ShiTiList entry, turns the titles of wrong questions red, replaces TestList
-// and reads the text answers into TextAnswerList. False, after
-// telling the user, when no paper is shown. A failing query or page script
-// raises DbError or BrowserError and leaves TestList as it was.
+// Grades the current paper (GradePaperIn) and records the grading in it. False,
+// after telling the user, when no paper is shown. A failure raises as
+// GradePaperIn does and leaves the paper's last grading as it was.
 bool GradeShownPaper(TBrowserHost& browser);
 // How many gradings have completed in this run: a caller sees whether a
-// command it ran graded the paper (IsRight of ShiTiList is then current).
+// command it ran graded the paper (IsRight of its ShiTiList is then current).
 int GradingsDone();
 
 // GradeShownPaper, and the result report of the grading built meanwhile (in a

@@ -141,6 +141,6 @@ void TFrmMLKC::BitBtn1Click() {
         ShowMessage(draw.refusal->text, draw.refusal->caption, draw.refusal->icon);
         return;
     }
-    PutOnPaper(draw.numbers);
+    paper_ = MockExamPaper(draw.numbers);
     accept();
 }

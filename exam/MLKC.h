@@ -18,8 +18,8 @@ class QTabWidget;
 
 // The mock exam dialog ("模拟考场"): the user chooses the scope, the sources
 // and subjects and how many questions of each type; "开始考试" draws the paper
-// into XiaoTiList and closes the dialog with QDialog::Accepted. The caller
-// then builds the page. Every opening starts afresh from the database.
+// (Paper()) and closes the dialog with QDialog::Accepted. The caller then
+// builds the page. Every opening starts afresh from the database.
 class TFrmMLKC final : public QDialog {
     Q_OBJECT
 public:
@@ -28,9 +28,12 @@ public:
     explicit TFrmMLKC(QWidget* parent = nullptr);
 
     // "开始考试": checks the settings and draws the paper. A failed check is
-    // told in a message box and the dialog stays open with XiaoTiList as it was;
-    // a failing statement raises DbError, again leaving XiaoTiList as it was.
+    // told in a message box and the dialog stays open with no paper drawn; a
+    // failing statement raises DbError, again drawing none.
     void BitBtn1Click();
+
+    // The paper drawn: empty until "开始考试" drew one.
+    const TPaperRequest& Paper() const { return paper_; }
 
     // The time limit chosen, in minutes; 0 is an exam without a limit.
     int ExamMinutes() const;
@@ -64,4 +67,5 @@ private:
     QButtonGroup* scopeItems_ = nullptr;
     MockExamChoices choices_;
     std::mt19937 random_ = ClockSeededGenerator();
+    TPaperRequest paper_;
 };

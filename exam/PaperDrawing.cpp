@@ -1,7 +1,6 @@
 #include "PaperDrawing.h"
 
 #include "DbQuery.h"
-#include "Global.h"
 #include "PreparedStatement.h"
 #include "StatementText.h"
 
@@ -231,10 +230,6 @@ PaperDraw DrawPaper(const MockExamSettings& settings, TDbQuery& query, std::mt19
     return draw;
 }
 
-void PutOnPaper(const std::vector<int>& numbers) {
-    XiaoTiList.clear();
-    for (const int number : numbers) {
-        XiaoTiList.push_back(std::make_unique<TXiaoTi>());
-        XiaoTiList.back()->XiaoTiHao = number;
-    }
+TPaperRequest MockExamPaper(const std::vector<int>& numbers) {
+    return PaperRequest(TPageMode::MockExam, QStringLiteral("模拟考场"), numbers);
 }

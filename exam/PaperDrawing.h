@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageBox.h"
+#include "PaperRequest.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,5 +49,5 @@ std::mt19937 ClockSeededGenerator();
 // Raises DbError when a statement fails; nothing global changes either way.
 PaperDraw DrawPaper(const MockExamSettings& settings, TDbQuery& query, std::mt19937& random);
 
-// Replaces XiaoTiList with one entry per number, in order.
-void PutOnPaper(const std::vector<int>& numbers);
+// The mock exam's paper ("模拟考场", page mode 2) of these numbers, in order.
+TPaperRequest MockExamPaper(const std::vector<int>& numbers);

@@ -2,11 +2,11 @@
 
 #include "BrowserError.h"
 #include "BrowserHost.h"
-#include "Global.h"
 #include "MessageBox.h"
 #include "ModalRunner.h"
 #include "PaperPrintStyle.h"
 #include "PdfWriter.h"
+#include "ShownPaper.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -58,7 +58,7 @@ QString PdfFileName(const QString& title, const QDate& date) {
 }
 
 void ExportPaperPdf(TBrowserHost& mainBrowser, QWidget* parent) {
-    if (!PaperShown) {
+    if (!CurrentPaper().PaperShown) {
         ShowMessage(QStringLiteral("请先选择试卷！"), QStringLiteral("未选择试卷"),
                     MsgIcon::Information);
         return;
@@ -66,10 +66,11 @@ void ExportPaperPdf(TBrowserHost& mainBrowser, QWidget* parent) {
     const bool answers =
         ShowMessage(QStringLiteral("导出的PDF中是否显示全部答案？(Y/N)"), QStringLiteral("导出PDF"),
                     MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
-    QString path =
-        PickSaveFile(parent, QStringLiteral("导出PDF"),
-                     QDir(defaultFolder()).filePath(PdfFileName(PaperTitle, QDate::currentDate())),
-                     QStringLiteral("PDF 文件 (*.pdf)"));
+    QString path = PickSaveFile(
+        parent, QStringLiteral("导出PDF"),
+        QDir(defaultFolder())
+            .filePath(PdfFileName(CurrentPaper().Request.PaperTitle, QDate::currentDate())),
+        QStringLiteral("PDF 文件 (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))

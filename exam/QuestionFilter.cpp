@@ -1,7 +1,7 @@
 #include "QuestionFilter.h"
 
 #include "DbQuery.h"
-#include "Global.h"
+#include "ShownPaper.h"
 #include "StatementText.h"
 
 namespace {
@@ -74,11 +74,14 @@ QStringList LoadFilterTypes(TDbQuery& query) {
 }
 
 std::vector<int> ShownPaperNumbers() {
-    std::vector<int> numbers;
-    numbers.reserve(XiaoTiList.size());
-    for (const auto& question : XiaoTiList)
-        numbers.push_back(question->XiaoTiHao);
-    return numbers;
+    return CurrentPaper().Request.Numbers();
+}
+
+TPaperRequest FilteredPaper(const TPaperRequest& shown, const std::vector<int>& numbers) {
+    const QString filtered = QStringLiteral("试题过滤");
+    TPaperRequest paper = PaperRequest(shown.PageMode, filtered, numbers);
+    paper.PaperKind = filtered;
+    return paper;
 }
 
 FilterOutcome FilterPaper(const std::vector<int>& paper, const FilterSettings& settings,

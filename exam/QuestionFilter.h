@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageBox.h"
+#include "PaperRequest.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,8 +32,11 @@ struct FilterOutcome {
 // The question types of 类型说明, in table order: the types the filter offers.
 QStringList LoadFilterTypes(TDbQuery& query);
 
-// The numbers of XiaoTiList, in list order.
+// The numbers of the current paper's XiaoTiList, in list order.
 std::vector<int> ShownPaperNumbers();
+
+// The filtered paper of `shown`: these numbers, titled "试题过滤", its page mode kept.
+TPaperRequest FilteredPaper(const TPaperRequest& shown, const std::vector<int>& numbers);
 
 // Checks the settings and narrows `paper` to the questions in scope whose type
 // is ticked, in the order the last statement returns them; every number kept

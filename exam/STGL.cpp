@@ -4,7 +4,7 @@
 #include "DialogLook.h"
 #include "MessageBox.h"
 #include "MockExamLayout.h"
-#include "PaperDrawing.h"
+#include "ShownPaper.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -110,6 +110,6 @@ void TFrmSTGL::BitBtn1Click() {
         ShowMessage(outcome.refusal->text, outcome.refusal->caption, outcome.refusal->icon);
         return;
     }
-    PutOnPaper(outcome.numbers);
+    paper_ = FilteredPaper(CurrentPaper().Request, outcome.numbers);
     accept();
 }

@@ -11,9 +11,10 @@ class QListWidget;
 class QPushButton;
 
 // The question filter dialog ("试题过滤"): the user chooses a scope and the
-// question types to keep; "确定" narrows XiaoTiList and closes the dialog with
-// QDialog::Accepted. The caller then builds the page. Every opening starts
-// with the scope "全部试题" and every type ticked.
+// question types to keep; "确定" narrows the current paper into a paper of its
+// own (Paper()) and closes the dialog with QDialog::Accepted. The caller then
+// builds the page. Every opening starts with the scope "全部试题" and every
+// type ticked.
 class TFrmSTGL final : public QDialog {
     Q_OBJECT
 public:
@@ -22,9 +23,12 @@ public:
     explicit TFrmSTGL(QWidget* mainWindow = nullptr);
 
     // "确定": checks the choices and narrows the paper. A failed check is told
-    // in a message box and the dialog stays open with XiaoTiList as it was; a
-    // failing statement raises DbError, again leaving XiaoTiList as it was.
+    // in a message box and the dialog stays open with no paper made; a failing
+    // statement raises DbError, again making none.
     void BitBtn1Click();
+
+    // The narrowed paper: empty until "确定" made one.
+    const TPaperRequest& Paper() const { return paper_; }
 
     // The scope item selected: 0 全部试题, 1 收藏夹, 2 错题重做.
     int RadioGroup1ItemIndex() const;
@@ -45,4 +49,5 @@ private:
     FilterSettings settings() const;
 
     QButtonGroup* scopeItems_ = nullptr;
+    TPaperRequest paper_;
 };

@@ -2,14 +2,13 @@
 
 #include "BrowserHost.h"
 #include "DialogLook.h"
-#include "Global.h"
 #include "Grading.h"
 #include "MessageBox.h"
 #include "ReportRowsStyle.h"
 #include "ScriptLiteral.h"
+#include "ShownPaper.h"
 #include "SpareBrowser.h"
 #include "TestHistory.h"
-#include "TextAnswers.h"
 #include "TypeSummary.h"
 
 #include <QDateTime>
@@ -71,8 +70,10 @@ void TFrmShowTestResult::Prepare(const std::vector<std::unique_ptr<TTest>>& runs
 }
 
 void TFrmShowTestResult::FormCreate() {
-    const QStringList byType =
-        TypeSummaryLines(SumByType(TestList, TextAnswerList), UnjudgedCount(TextAnswerList));
+    const TShownPaper& paper = CurrentPaper();
+    const auto& TestList = paper.TestList;
+    const QStringList byType = TypeSummaryLines(SumByType(TestList, paper.TextAnswerList),
+                                                UnjudgedCount(paper.TextAnswerList));
     if (prepared_) {
         if (preparedCells_.size() == TestList.size()) {
             completePrepared(byType);
@@ -93,6 +94,7 @@ void TFrmShowTestResult::FormCreate() {
 void TFrmShowTestResult::completePrepared(const QStringList& byType) {
     WebBrowser1->Wait(*prepared_);
     prepared_.reset();
+    const auto& TestList = CurrentPaper().TestList;
     // [row, 答对, 得分, 正确率, ...] for the rows whose answers changed their cells.
     QStringList changed;
     for (size_t i = 0; i < TestList.size(); ++i) {
@@ -137,8 +139,7 @@ void TFrmShowTestResult::QuerySave() {
                     MsgButtons::YesNo) != MsgResult::Yes)
         return;
     try {
-        StoreTest(totals_, ShiTiList, QDateTime::currentDateTime(), options_.secondsTaken,
-                  TextAnswerList);
+        StoreTest(totals_, CurrentPaper(), QDateTime::currentDateTime(), options_.secondsTaken);
     } catch (const TestHistoryError& error) {
         ShowMessage(error.Failed() == TestHistoryError::Part::Test
                         ? QStringLiteral("保存测试结果到测试历史中出错，请重新操作！")

@@ -17,7 +17,8 @@ struct TReportOptions {
     bool storable = true;
 };
 
-// The result report of a grading: the tallies of TestList as a table in a
+// The result report of a grading: the tallies of the current paper's TestList
+// as a table in a
 // browser of its own, built when the window is created. Every way of closing
 // the window asks once whether the test goes into the history.
 class TFrmShowTestResult final : public QDialog {
@@ -40,11 +41,11 @@ public:
     // it, while the program reads the paper. FormCreate then puts the answers
     // into those rows; the page is the same as one written at once.
     void Prepare(const std::vector<std::unique_ptr<TTest>>& runs);
-    // Writes the report page of TestList and sets the totals.
+    // Writes the report page of the current paper's TestList and sets the totals.
     void FormCreate();
     // Asks and stores; the window closes afterwards whatever the answer.
     bool FormCloseQuery();
-    // Asks whether to store the test; on Yes stores it with ShiTiList and tells
+    // Asks whether to store the test; on Yes stores it with the current paper and tells
     // the user the outcome.
     void QuerySave();
 

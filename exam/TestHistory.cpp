@@ -44,12 +44,12 @@ void insertQuestion(qint64 test, const TShiTi& question) {
 
 // What kind of paper the test was taken on, under which title. Both are bound:
 // a title may come from a category name.
-void describeTest(qint64 test) {
+void describeTest(qint64 test, const TPaperRequest& paper) {
     TDbQuery& query = DataModule1->ADOQuery2;
     query.SetLines({QStringLiteral("UPDATE 测试结果 SET 试卷名称=?, 试卷类型=? WHERE 编号=") +
                     QString::number(test)});
-    query.Bind(1, PaperTitle);
-    query.Bind(2, PaperKind);
+    query.Bind(1, paper.PaperTitle);
+    query.Bind(2, paper.PaperKind);
     query.ExecSQL();
 }
 
@@ -74,10 +74,12 @@ void insertAnswers(qint64 test, const std::vector<std::unique_ptr<TShiTi>>& ques
 
 // Every graded answer of the test is a review of its question; a text answer
 // that was not judged is none.
-void recordReviews(qint64 test, const std::vector<std::unique_ptr<TShiTi>>& questions,
-                   const std::vector<TTextAnswer>& texts, const QDateTime& savedAt) {
-    const ReviewSource source = PaperKind == QStringLiteral("每日练习") ? ReviewSource::DailyPaper
-                                                                        : ReviewSource::StoredTest;
+void recordReviews(qint64 test, const TShownPaper& paper, const QDateTime& savedAt) {
+    const auto& questions = paper.ShiTiList;
+    const auto& texts = paper.TextAnswerList;
+    const ReviewSource source = paper.Request.PaperKind == QStringLiteral("每日练习")
+                                    ? ReviewSource::DailyPaper
+                                    : ReviewSource::StoredTest;
     std::vector<Review> reviews;
     reviews.reserve(questions.size() + texts.size());
     for (const auto& question : questions)
@@ -99,9 +101,9 @@ void rollBack() {
 
 } // namespace
 
-qint64 StoreTest(const TTestTotals& totals, const std::vector<std::unique_ptr<TShiTi>>& questions,
-                 const QDateTime& savedAt, std::optional<int> secondsTaken,
-                 const std::vector<TTextAnswer>& texts) {
+qint64 StoreTest(const TTestTotals& totals, const TShownPaper& paper, const QDateTime& savedAt,
+                 std::optional<int> secondsTaken) {
+    const auto& questions = paper.ShiTiList;
     using Part = TestHistoryError::Part;
     TDbConnection& connection = DataModule1->ADOConnection1;
     Part part = Part::Test;
@@ -112,12 +114,12 @@ qint64 StoreTest(const TTestTotals& totals, const std::vector<std::unique_ptr<TS
     }
     try {
         const qint64 test = insertTest(totals, savedAt, secondsTaken);
-        describeTest(test);
+        describeTest(test, paper.Request);
         part = Part::Questions;
         for (const auto& question : questions)
             insertQuestion(test, *question);
-        insertAnswers(test, questions, texts);
-        recordReviews(test, questions, texts, savedAt);
+        insertAnswers(test, questions, paper.TextAnswerList);
+        recordReviews(test, paper, savedAt);
         // A commit that fails keeps nothing: the test as a whole was not stored.
         part = Part::Test;
         connection.Execute(QStringLiteral("COMMIT"));

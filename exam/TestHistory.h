@@ -1,15 +1,13 @@
 #pragma once
 
+#include "ShownPaper.h"
 #include "TestReport.h"
-#include "TextAnswers.h"
 
 #include <QDateTime>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
-
-class TShiTi;
 
 // Storing a test failed; nothing of it was kept.
 class TestHistoryError final : public std::runtime_error {
@@ -26,14 +24,13 @@ private:
     Part part_;
 };
 
-// Stores a test in the history, all or nothing: its row in 测试结果 (saved at
-// `savedAt`, to the second, with PaperTitle and PaperKind), a row in 测试题目
-// for every entry of `questions`, and the answers as given in 测试作答: the
-// letters of `questions` and the typed text of `texts` with its judgement.
-// A mock exam stores the seconds it took (用时); other tests leave it empty.
-// Every graded answer becomes a review of its question (复习记录) and moves its
-// memory state, in the same transaction.
-// Returns the test's number (编号). Runs on ADOQuery2.
-qint64 StoreTest(const TTestTotals& totals, const std::vector<std::unique_ptr<TShiTi>>& questions,
-                 const QDateTime& savedAt, std::optional<int> secondsTaken = std::nullopt,
-                 const std::vector<TTextAnswer>& texts = {});
+// Stores a test of `paper` in the history, all or nothing: its row in 测试结果
+// (saved at `savedAt`, to the second, with the request's PaperTitle and
+// PaperKind), a row in 测试题目 for every entry of its ShiTiList, and the
+// answers as given in 测试作答: the letters of its ShiTiList and the typed text
+// of its TextAnswerList with its judgement. A mock exam stores the seconds it
+// took (用时); other tests leave it empty. Every graded answer becomes a review
+// of its question (复习记录) and moves its memory state, in the same
+// transaction. Returns the test's number (编号). Runs on ADOQuery2.
+qint64 StoreTest(const TTestTotals& totals, const TShownPaper& paper, const QDateTime& savedAt,
+                 std::optional<int> secondsTaken = std::nullopt);

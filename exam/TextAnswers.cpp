@@ -7,8 +7,6 @@
 #include <QHash>
 #include <QVariantList>
 
-std::vector<TTextAnswer> TextAnswerList;
-
 namespace {
 
 struct KeyRow {

@@ -1,7 +1,6 @@
 #include "CTB.h"
 
 #include "DialogLook.h"
-#include "Global.h"
 #include "ReviewCells.h"
 
 #include <QCheckBox>
@@ -176,11 +175,7 @@ void TFrmCTB::MakeRandomPaper() {
 void TFrmCTB::acceptPaper(const std::vector<int>& numbers) {
     if (numbers.empty())
         return;
-    XiaoTiList.clear();
-    for (const int number : numbers) {
-        XiaoTiList.push_back(std::make_unique<TXiaoTi>());
-        XiaoTiList.back()->XiaoTiHao = number;
-    }
-    EarlierAnswers = LatestAnswers(numbers);
+    paper_ = PaperRequest(TPageMode::WrongBook, PaperKindOf(TPageMode::WrongBook), numbers);
+    paper_.EarlierAnswers = LatestAnswers(numbers);
     accept();
 }

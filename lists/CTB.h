@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnswerHistory.h"
+#include "PaperRequest.h"
 
 #include <QDialog>
 #include <functional>
@@ -16,8 +17,8 @@ class QTableWidget;
 // when last, and whether it is mastered. Mastered questions leave the list
 // unless "显示已掌握的题目" is ticked; a chapter can be chosen. A paper is made of
 // all listed questions, of a chosen number of them at random, or of the one
-// double-clicked: XiaoTiList holds it, EarlierAnswers the last answers given,
-// and the dialog closes with QDialog::Accepted.
+// double-clicked (Paper(), page mode 6 titled "错题本", with the last answers
+// given beside the keys), and the dialog closes with QDialog::Accepted.
 class TFrmCTB final : public QDialog {
     Q_OBJECT
 public:
@@ -27,6 +28,8 @@ public:
     bool Empty() const { return book_.empty(); }
     // The questions listed now, in list order.
     const std::vector<TWrongQuestion>& Listed() const { return listed_; }
+    // The paper made; empty until one is made.
+    const TPaperRequest& Paper() const { return paper_; }
 
     // Picks `count` of `size` positions; tests replace the shuffle.
     using Picker = std::function<std::vector<size_t>(size_t size, size_t count)>;
@@ -52,4 +55,5 @@ private:
     std::vector<TWrongQuestion> book_;
     std::vector<TWrongQuestion> listed_;
     Picker picker_;
+    TPaperRequest paper_;
 };

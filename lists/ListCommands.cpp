@@ -3,10 +3,10 @@
 #include "BrowserHost.h"
 #include "DataModule.h"
 #include "FavouriteList.h"
-#include "Global.h"
 #include "MessageBox.h"
 #include "ModalRunner.h"
 #include "PaperDisplay.h"
+#include "PaperRequest.h"
 #include "SCJST.h"
 #include "STCZ.h"
 
@@ -19,14 +19,13 @@ void ShowFavourites(TBrowserHost& mainBrowser, QWidget* parent) {
         return;
     }
     dialog.FillData();
-    PageMode = 4;
     if (RunModal(dialog) != QDialog::Accepted)
         return;
-    BuildAndShowPaper(mainBrowser, QStringLiteral("收藏夹试题"));
+    BuildAndShowPaper(mainBrowser, PaperRequest(TPageMode::Favourites, QStringLiteral("收藏夹试题"),
+                                                dialog.Chosen()));
 }
 
 void ShowSearch(TBrowserHost& mainBrowser, QWidget* parent) {
     TFrmSTCZ dialog(mainBrowser, parent);
-    PageMode = 3;
     RunModal(dialog);
 }

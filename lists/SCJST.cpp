@@ -4,7 +4,6 @@
 #include "DialogLook.h"
 #include "FavouriteList.h"
 #include "FavouriteListLayout.h"
-#include "Global.h"
 #include "MessageBox.h"
 #include "QuestionListModel.h"
 
@@ -103,11 +102,9 @@ void TFrmSCJST::BitBtn1Click() {
         ShowMessage(QStringLiteral("现在没有试题！"), QStringLiteral("提示"), MsgIcon::Warning);
         return;
     }
-    XiaoTiList.clear();
-    for (const TBH& row : rows_) {
-        XiaoTiList.push_back(std::make_unique<TXiaoTi>());
-        XiaoTiList.back()->XiaoTiHao = row.XiaoTiHao;
-    }
+    chosen_.clear();
+    for (const TBH& row : rows_)
+        chosen_.push_back(row.XiaoTiHao);
     accept();
 }
 
@@ -115,9 +112,7 @@ void TFrmSCJST::StringGrid1DblClick() {
     const int entry = currentEntry();
     if (entry < 0)
         return;
-    XiaoTiList.clear();
-    XiaoTiList.push_back(std::make_unique<TXiaoTi>());
-    XiaoTiList.back()->XiaoTiHao = rows_[size_t(entry)].XiaoTiHao;
+    chosen_ = {rows_[size_t(entry)].XiaoTiHao};
     accept();
 }
 

@@ -8,8 +8,9 @@ class QTableView;
 class TQuestionListModel;
 
 // The question list dialog ("收藏夹试题"): lists the questions of the result set
-// open on DataModule1->ADOQuery2 and turns all of them, or the one double-clicked,
-// into XiaoTiList, closing with QDialog::Accepted; the caller builds the page.
+// open on DataModule1->ADOQuery2 and chooses all of them, or the one
+// double-clicked, for a paper (Chosen()), closing with QDialog::Accepted; the
+// caller builds the page.
 // It serves the favourites and, with "取消收藏" hidden, the search results.
 // It never runs a query of its own to fill itself: the caller decides what is listed.
 class TFrmSCJST final : public QDialog {
@@ -39,6 +40,8 @@ public:
     void StringGrid1DblClick();
 
     const std::vector<TBH>& Rows() const { return rows_; }
+    // The questions chosen for the paper, in list order; empty until chosen.
+    const std::vector<int>& Chosen() const { return chosen_; }
 
     QTableView* StringGrid1 = nullptr;
     QWidget* Panel1 = nullptr;
@@ -57,5 +60,6 @@ private:
     int currentEntry() const;
 
     std::vector<TBH> rows_;
+    std::vector<int> chosen_;
     TQuestionListModel* questions_ = nullptr; // what StringGrid1 shows
 };

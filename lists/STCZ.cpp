@@ -4,10 +4,10 @@
 #include "DataModule.h"
 #include "DialogLook.h"
 #include "FavouriteListLayout.h"
-#include "Global.h"
 #include "MessageBox.h"
 #include "ModalRunner.h"
 #include "PaperDisplay.h"
+#include "PaperRequest.h"
 #include "QuestionSearch.h"
 #include "SCJST.h"
 
@@ -134,5 +134,6 @@ void TFrmSTCZ::showResults() {
     list.setWindowTitle(QStringLiteral("试题查找"));
     if (RunModal(list) != QDialog::Accepted)
         return;
-    BuildAndShowPaper(mainBrowser_, QStringLiteral("试题查找"));
+    BuildAndShowPaper(mainBrowser_,
+                      PaperRequest(TPageMode::Search, QStringLiteral("试题查找"), list.Chosen()));
 }

@@ -4,7 +4,6 @@
 #include "CTB.h"
 #include "DataModule.h"
 #include "DialogLook.h"
-#include "Global.h"
 #include "MessageBox.h"
 #include "ModalRunner.h"
 #include "ProgressCharts.h"
@@ -185,20 +184,14 @@ void TFrmWGZX::BitBtn2Click() {
 }
 
 void TFrmWGZX::acceptPaper(const std::vector<TBH>& questions) {
-    XiaoTiList.clear();
-    for (const TBH& question : questions) {
-        auto item = std::make_unique<TXiaoTi>();
-        item->XiaoTiHao = question.XiaoTiHao;
-        XiaoTiList.push_back(std::move(item));
-    }
+    std::vector<int> numbers;
+    numbers.reserve(questions.size());
+    for (const TBH& question : questions)
+        numbers.push_back(question.XiaoTiHao);
+    paper_ = PaperRequest(TPageMode::Review, PaperKindOf(TPageMode::Review), numbers);
     // The paper shows what was answered in that test beside each key.
-    EarlierAnswers = AnswersOfTest(openedTest_);
-    paperMode_ = 5;
+    paper_.EarlierAnswers = AnswersOfTest(openedTest_);
     accept();
-}
-
-QString TFrmWGZX::PaperTitle() const {
-    return PaperKindOf(paperMode_);
 }
 
 void TFrmWGZX::ShowWrongBook() {
@@ -210,7 +203,7 @@ void TFrmWGZX::ShowWrongBook() {
     }
     if (RunModal(book) != QDialog::Accepted)
         return;
-    paperMode_ = 6;
+    paper_ = book.Paper();
     accept();
 }
 

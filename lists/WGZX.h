@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PaperRequest.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <vector>
@@ -10,8 +12,8 @@ class QTableWidget;
 struct ReviewColumn;
 
 // The review dialog ("温故知新"): lists the tests of the history, opens one to
-// list its questions and hands a paper of them over in XiaoTiList, closing
-// with QDialog::Accepted. The caller then builds the page.
+// list its questions and hands a paper of them over (Paper()), closing with
+// QDialog::Accepted. The caller then builds the page.
 //
 // The grid's header row is the table's header; grid row n (from 1) is table
 // row n - 1, and its row-list entry is Rows()[n - 1].
@@ -48,9 +50,9 @@ public:
     void ShowProgress();
 
     // The paper handed over: page mode 5 and "温故知新" for a stored test's
-    // questions, 6 and "错题本" for one from the wrong-answer book.
-    int PaperMode() const { return paperMode_; }
-    QString PaperTitle() const;
+    // questions, 6 and "错题本" for one from the wrong-answer book, each with
+    // the answers given earlier; empty until one is handed over.
+    const TPaperRequest& Paper() const { return paper_; }
 
     View CurrentView() const { return view_; }
     const std::vector<TBH>& Rows() const { return rows_; }
@@ -77,5 +79,5 @@ private:
     std::vector<TBH> rows_;
     View view_ = View::Tests;
     int openedTest_ = 0; // the test whose questions the question view lists
-    int paperMode_ = 5;
+    TPaperRequest paper_;
 };

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "ProgramFolders.h"
-#include <QHash>
 #include <QString>
-#include <memory>
-#include <vector>
 
 // Process-wide state shared by the page writers, the main window and the
-// dialogs. Touched only on the GUI thread.
+// dialogs, and the records of a paper. Touched only on the GUI thread.
 
 // Appearance settings and the window title, loaded from 系统参数 at start-up.
 extern QString UIFontName;
@@ -37,20 +34,29 @@ public:
     QString GivenAnswer; // after grading: the ticked letters in option order
 };
 
-// The paper to build: filled by each entry point before it builds the page.
-extern std::vector<std::unique_ptr<TXiaoTi>> XiaoTiList;
-// Which kind of paper is built: 1 a catalogue node, 2 the mock exam, 3 search,
-// 4 favourites, 5 the review of a stored test, 6 the wrong-answer book.
-extern int PageMode;
-// The answer key of the shown paper, one entry per choice question in page order.
-extern std::vector<std::unique_ptr<TShiTi>> ShiTiList;
-// True while the browser shows a question paper that can be answered.
-extern bool PaperShown;
-// The title the shown paper was built under and the kind of paper it is
-// (PaperKindOf its PageMode, or "试题过滤" for a filtered paper); stored with a test.
-extern QString PaperTitle;
-extern QString PaperKind;
-QString PaperKindOf(int pageMode);
-// Answers given earlier, by 小题号: the next paper built shows each beside its
-// key ("你的答案：…") and empties the map, so it applies to that paper only.
-extern QHash<int, QString> EarlierAnswers;
+// One tally of a grading: the outcome of one run of consecutive questions of
+// the same type on the shown paper.
+class TTest final {
+public:
+    QString TiMuType;   // 题目类型 of the run
+    int NumOfShiTi = 0; // questions graded, Right + Error
+    int Right = 0;
+    int Error = 0;
+    float Total = 0; // points available: score per question × NumOfShiTi
+    float Score = 0; // points earned: score per question × Right
+    float MNPP = 0;  // share of right answers, a fraction from 0 to 1
+};
+
+// A fill-in or subjective question of the graded paper: what was typed and how
+// it was judged. Choice questions are in ShiTiList.
+struct TTextAnswer {
+    int XiaoTiHao = 0;       // 小题号
+    QString TiMuType;        // 题目类型
+    QString Given;           // the typed text, as typed
+    int Judged = -1;         // 1 right, 0 wrong, -1 not judged
+    bool SelfScored = false; // judged by the candidate ("自评"), not by its key
+    float PerQuestion = 0;   // 分数 of the type
+};
+
+// The current paper, what was asked of it and what it holds once shown and
+// graded, is in ShownPaper.h.

@@ -8,10 +8,10 @@
 
 #include <QWebEngineView>
 
-void BuildAndShowPaper(TBrowserHost& browser, const QString& title) {
+void BuildAndShowPaper(TBrowserHost& browser, const TPaperRequest& request) {
     // One busy spell from the click to the shown page.
     TLongWork work(QStringLiteral("正在打开试卷……"));
-    BuildQuestionPage(title);
+    BuildQuestionPage(request);
     ShowQuestionPage(browser);
     // A paper shown is a paper that may be graded: the report's browser is
     // made now, while the user reads.

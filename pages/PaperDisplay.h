@@ -1,11 +1,12 @@
 #pragma once
 
-class QString;
 class TBrowserHost;
+struct TPaperRequest;
 
-// Builds the paper of XiaoTiList under `title` (BuildQuestionPage) and shows
-// it in `browser`. Raises what BuildQuestionPage and the browser raise.
-void BuildAndShowPaper(TBrowserHost& browser, const QString& title);
+// Builds the paper `request` asks for (BuildQuestionPage), which makes it the
+// current paper, and shows it in `browser`. Raises what BuildQuestionPage and
+// the browser raise.
+void BuildAndShowPaper(TBrowserHost& browser, const TPaperRequest& request);
 
 // Shows the paper written last in `browser` again, for example after the
 // stylesheet was rewritten.

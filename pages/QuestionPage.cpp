@@ -8,6 +8,7 @@
 #include "PageFile.h"
 #include "PreparedStatement.h"
 #include "ProgramFolders.h"
+#include "ShownPaper.h"
 
 #include <QStringView>
 #include <utility>
@@ -148,24 +149,24 @@ QString groupNumeral(int g) {
 }
 
 // The paper's numbers as one JSON array, bound to a single parameter.
-QByteArray numberArray() {
+QByteArray numberArray(const std::vector<TXiaoTi>& paper) {
     QByteArray json;
-    json.reserve(qsizetype(XiaoTiList.size()) * 7 + 2);
+    json.reserve(qsizetype(paper.size()) * 7 + 2);
     json.append('[');
-    for (size_t i = 0; i < XiaoTiList.size(); ++i) {
+    for (size_t i = 0; i < paper.size(); ++i) {
         if (i > 0)
             json.append(',');
-        json.append(QByteArray::number(XiaoTiList[i]->XiaoTiHao));
+        json.append(QByteArray::number(paper[i].XiaoTiHao));
     }
     return json.append(']');
 }
 
-QString paperStatement() {
+QString paperStatement(TPageMode mode) {
     QString sql = QStringLiteral("SELECT ") + QuestionColumns +
                   QStringLiteral(" FROM 小题 WHERE 小题号 IN(SELECT value FROM json_each(?))");
-    if (PageMode == 1)
+    if (mode == TPageMode::Catalogue)
         sql += QStringLiteral(" ORDER BY 小题号");
-    else if (PageMode == 2)
+    else if (mode == TPageMode::MockExam)
         sql += QStringLiteral(" ORDER BY 题目类型 COLLATE PINYIN"); // exam order
     return sql;
 }
@@ -173,9 +174,9 @@ QString paperStatement() {
 // The statements of one page build, prepared once and rebound for every question,
 // all inside one read transaction.
 struct PageStatements {
-    explicit PageStatements(TDbConnection& connection)
+    PageStatements(TDbConnection& connection, TPageMode mode)
         : transaction(connection)
-        , paper(connection, paperStatement())
+        , paper(connection, paperStatement(mode))
         , typeNote(connection, QStringLiteral("SELECT 类型说明 FROM 类型说明 WHERE 题目类型=?"))
         , groupSize(connection, QStringLiteral("SELECT count(*) FROM 小题 WHERE 大题号=?"))
         , groupText(connection, QStringLiteral("SELECT 大题内容 FROM 大题 WHERE 大题号=?"))
@@ -196,11 +197,11 @@ struct PageStatements {
 // One run of the generator: the page being written and its counters.
 class TQuestionPageBuilder final {
 public:
-    explicit TQuestionPageBuilder(const QString& title)
-        : title_(title)
+    explicit TQuestionPageBuilder(const TPaperRequest& request)
+        : request_(request)
+        , title_(request.PaperTitle)
         , page_(QuestionPagePath(), PageEscape::Html)
-        , sql_(DataModule1->ADOConnection1)
-        , earlier_(std::exchange(EarlierAnswers, {})) {}
+        , sql_(DataModule1->ADOConnection1, request.PageMode) {}
 
     void Build();
 
@@ -220,7 +221,8 @@ private:
     void writeToolBarAndAnswer(const QuestionRow& row);
     void writeDeferredGroups();
 
-    QString title_;
+    const TPaperRequest& request_;
+    const QString& title_;
     TPageFile page_;
     PageStatements sql_;
     std::vector<TBH> deferred_;
@@ -234,13 +236,12 @@ private:
     int lastGroup_ = 0;        // the last multi-question group written in place
     int lastOptionCount_ = 0;  // options of the last choice question written
     bool sectionOpen_ = false; // a type note's or group head's div is open
-    QHash<int, QString> earlier_;
 };
 
 void TQuestionPageBuilder::Build() {
     writeHead();
-    key_.reserve(XiaoTiList.size());
-    sql_.paper.Reset().Bind(1, numberArray());
+    key_.reserve(request_.XiaoTiList.size());
+    sql_.paper.Reset().Bind(1, numberArray(request_.XiaoTiList));
     if (sql_.paper.Step()) {
         page_.Line(title_);
         page_.Line(QLatin1StringView("</td></tr></table>"));
@@ -249,11 +250,11 @@ void TQuestionPageBuilder::Build() {
     writeDeferredGroups();
     page_.Line(QLatin1StringView("</div> </div></body></html>"));
     page_.Save();
-    ShiTiList = std::move(key_);
-    PaperTitle = title_;
-    PaperKind = PaperKindOf(PageMode);
-    if (wroteQuestion_)
-        PaperShown = true;
+    TShownPaper shown;
+    shown.Request = request_;
+    shown.ShiTiList = std::move(key_);
+    shown.PaperShown = wroteQuestion_ || CurrentPaper().PaperShown;
+    ReplaceCurrentPaper(std::move(shown));
 }
 
 void TQuestionPageBuilder::writeHead() {
@@ -294,7 +295,7 @@ bool TQuestionPageBuilder::placeGroup(const QuestionRow& row) {
     sql_.groupSize.Reset().Bind(1, row.group);
     if (!sql_.groupSize.Step() || sql_.groupSize.Integer(0) < 2)
         return true;
-    if (PageMode == 2) {
+    if (request_.PageMode == TPageMode::MockExam) {
         deferred_.push_back(TBH{row.group});
         return false;
     }
@@ -437,8 +438,9 @@ void TQuestionPageBuilder::writeToolBarAndAnswer(const QuestionRow& row) {
     page_.Line(QLatin1StringView("\" style=\"display: none\"> "));
     page_.Line(QLatin1StringView("<table width=\"95%\" border=\"0\" align=\"center\" "
                                  "cellpadding=\"0\" cellspacing=\"3\" class=\"AnswerTable\"> "));
-    if (const auto earlier = earlier_.constFind(row.number); earlier != earlier_.constEnd())
-        page_.Line(EarlierAnswerLine(*earlier));
+    const QHash<int, QString>& earlier = request_.EarlierAnswers;
+    if (const auto given = earlier.constFind(row.number); given != earlier.constEnd())
+        page_.Line(EarlierAnswerLine(*given));
     page_.Put(u"<tr><td>参考答案：");
     page_.Put(row.answer);
     page_.PutUtf8(row.explanation);
@@ -509,9 +511,9 @@ QStringList DocumentStartLines(const QString& title) {
     return lines;
 }
 
-void BuildQuestionPage(const QString& title) {
-    if (XiaoTiList.empty())
+void BuildQuestionPage(const TPaperRequest& request) {
+    if (request.XiaoTiList.empty())
         throw PageError(QStringLiteral("没有可以显示的试题。"));
     TLongWork work(QStringLiteral("正在生成试卷……"));
-    TQuestionPageBuilder(title).Build();
+    TQuestionPageBuilder(request).Build();
 }

@@ -3,13 +3,17 @@
 #include <QString>
 #include <QStringList>
 
-// Writes the paper of XiaoTiList (in the order PageMode asks for) to
-// css/Question.html in the data folder, builds its answer key ShiTiList and
-// sets PaperShown when a question was written. The file is replaced whole at
-// the end: a build that fails leaves the previous page as it was. Raises
-// PageError for an empty XiaoTiList (before anything changes) or a file that
-// cannot be written, DbError for a failing query.
-void BuildQuestionPage(const QString& title);
+struct TPaperRequest;
+
+// Writes the paper of the request's XiaoTiList (in the order its PageMode asks
+// for, under its title, with its earlier answers) to css/Question.html in the
+// data folder and makes it the current paper: the request, its answer key
+// ShiTiList, no grading yet, and PaperShown set when a question was written
+// (kept as it was otherwise). The file is replaced whole at the end: a build
+// that fails leaves the previous page and the current paper as they were.
+// Raises PageError for an empty XiaoTiList (before anything changes) or a file
+// that cannot be written, DbError for a failing query.
+void BuildQuestionPage(const TPaperRequest& request);
 
 // The first lines of every page the program writes: the html start tag, the
 // head with its two meta lines and the title (inserted as it is).

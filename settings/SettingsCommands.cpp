@@ -4,6 +4,7 @@
 #include "Global.h"
 #include "JMSZ.h"
 #include "ModalRunner.h"
+#include "ShownPaper.h"
 #include "UISet.h"
 
 void ShowScoreSettings(QWidget* parent, TBrowserHost& mainBrowser) {
@@ -40,6 +41,6 @@ const QString ReplaceStyleSheet = QStringLiteral(R"((function(){
 } // namespace
 
 void ApplyStyleToShownPaper(TBrowserHost& mainBrowser) {
-    if (PaperShown)
+    if (CurrentPaper().PaperShown)
         mainBrowser.RunScript(ReplaceStyleSheet);
 }

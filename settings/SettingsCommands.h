@@ -15,8 +15,8 @@ void ShowScoreSettings(QWidget* parent, TBrowserHost& mainBrowser);
 // the caller then applies the new look (see ApplyStyleToShownPaper).
 bool ShowAppearanceSettings(QWidget* parent);
 
-// While a paper is shown (PaperShown), loads its rewritten stylesheet Main.css
-// into the page in place of the old one. The page itself stays: every tick,
+// While a paper is shown (the current paper's PaperShown), loads its rewritten
+// stylesheet Main.css into the page in place of the old one. The page itself stays: every tick,
 // typed answer, shown answer and graded colour is kept. The new look shows as
 // soon as the browser has read the file; until then the old one stays.
 void ApplyStyleToShownPaper(TBrowserHost& mainBrowser);

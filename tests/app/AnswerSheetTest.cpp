@@ -170,9 +170,9 @@ TEST_F(MainWindowTest, TheGradeButtonGradesAndTheReportStoresTheTest) {
         window->CoolBar1->ToolButton8->click();
     }
     EXPECT_EQ(reports, 1);
-    ASSERT_EQ(ShiTiList.size(), 4u);
-    EXPECT_TRUE(ShiTiList[0]->IsRight);
-    EXPECT_FALSE(ShiTiList[1]->IsRight);
+    ASSERT_EQ(CurrentPaper().ShiTiList.size(), 4u);
+    EXPECT_TRUE(CurrentPaper().ShiTiList[0]->IsRight);
+    EXPECT_FALSE(CurrentPaper().ShiTiList[1]->IsRight);
     EXPECT_EQ(page(QStringLiteral("document.getElementById('T2_2').style.color")).toString(),
               QStringLiteral("red"));
     EXPECT_EQ(page(QStringLiteral("document.getElementById('T1_1').style.color")).toString(),

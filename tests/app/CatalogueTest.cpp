@@ -11,6 +11,7 @@
 #include "AnswerToolbar.h"
 #include "MLKC.h"
 #include "ModalStandIn.h"
+#include "PaperList.h"
 #include "PictureButton.h"
 #include <QDialog>
 #include <QFile>
@@ -36,14 +37,14 @@ TEST_F(MainWindowTest, StartUpShowsTheBankAndThePaperOfTheThirdNode) {
     ASSERT_TRUE(window->TreeView1->currentItem());
     EXPECT_EQ(window->TreeView1->currentItem()->text(0), QStringLiteral("第1章 基础"));
     EXPECT_TRUE(window->TreeView1->topLevelItem(0)->child(0)->isExpanded());
-    EXPECT_TRUE(PaperShown);
-    EXPECT_EQ(PageMode, 1);
+    EXPECT_TRUE(CurrentPaper().PaperShown);
+    EXPECT_EQ(int(CurrentPaper().Request.PageMode), 1);
     EXPECT_TRUE(location(*window).endsWith(QStringLiteral("css/Question.html")));
     EXPECT_EQ(page(QStringLiteral("document.title")).toString(), QStringLiteral("第1章 基础"));
     // Questions in number order; the fill-in question has no answer-key entry.
-    ASSERT_EQ(ShiTiList.size(), 4u);
-    for (size_t i = 0; i < ShiTiList.size(); ++i)
-        EXPECT_EQ(ShiTiList[i]->XiaoTiHao, int(i) + 1);
+    ASSERT_EQ(CurrentPaper().ShiTiList.size(), 4u);
+    for (size_t i = 0; i < CurrentPaper().ShiTiList.size(); ++i)
+        EXPECT_EQ(CurrentPaper().ShiTiList[i]->XiaoTiHao, int(i) + 1);
     EXPECT_TRUE(ui.Shown().isEmpty()) << ui.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
@@ -51,7 +52,7 @@ TEST_F(MainWindowTest, AClickOnANodeShowsItsPaperFromLevelTwoOn) {
     ASSERT_TRUE(start());
     clickNode(QStringLiteral("1.1 小节"));
     EXPECT_EQ(page(QStringLiteral("document.title")).toString(), QStringLiteral("1.1 小节"));
-    EXPECT_EQ(ShiTiList.size(), 0u); // one subjective question only
+    EXPECT_EQ(CurrentPaper().ShiTiList.size(), 0u); // one subjective question only
     EXPECT_EQ(page(QStringLiteral("document.getElementsByTagName('textarea').length")).toInt(), 1);
 
     // Level 0 and 1 nodes leave the page as it is.
@@ -61,20 +62,20 @@ TEST_F(MainWindowTest, AClickOnANodeShowsItsPaperFromLevelTwoOn) {
     }
     clickNode(QStringLiteral("第2章 进阶"));
     EXPECT_EQ(page(QStringLiteral("document.title")).toString(), QStringLiteral("第2章 进阶"));
-    ASSERT_EQ(ShiTiList.size(), 1u);
-    EXPECT_EQ(ShiTiList[0]->XiaoTiHao, 7);
+    ASSERT_EQ(CurrentPaper().ShiTiList.size(), 1u);
+    EXPECT_EQ(CurrentPaper().ShiTiList[0]->XiaoTiHao, 7);
 }
 
 TEST_F(MainWindowTest, PreselectionFallsBackOnShortCatalogues) {
     // Only the top node and one subject: the first node is selected, and no paper.
     ASSERT_TRUE(start());
     sql(QStringLiteral("DELETE FROM 题目类别 WHERE 编号 NOT IN (1, 10)"));
-    PaperShown = false;
+    SetPaperShown(false);
     window->ActShiTiKuExecute();
     ASSERT_TRUE(window->TreeView1->currentItem());
     EXPECT_EQ(window->TreeView1->currentItem()->text(0), QStringLiteral("测试考试"));
     EXPECT_EQ(location(*window), QStringLiteral("about:blank"));
-    EXPECT_FALSE(PaperShown);
+    EXPECT_FALSE(CurrentPaper().PaperShown);
 
     // An empty catalogue selects nothing and a click does nothing.
     sql(QStringLiteral("DELETE FROM 题目类别"));
@@ -90,7 +91,7 @@ TEST_F(MainWindowTest, TheTipTilesShowTheTipsAndTheirArticles) {
         window->TileBar()->ActClickExecute(window->TileBar()->Tile(tile));
         EXPECT_EQ(window->Header1->text(), QStringLiteral("官网：www.tikora.cn"));
         EXPECT_EQ(window->TreeView1Tag, 1);
-        EXPECT_FALSE(PaperShown);
+        EXPECT_FALSE(CurrentPaper().PaperShown);
         ASSERT_TRUE(window->TreeView1->currentItem());
         EXPECT_EQ(window->TreeView1->currentItem()->text(0), QStringLiteral("大纲"));
         EXPECT_TRUE(location(*window).endsWith(QStringLiteral("css/文章/大纲.html")));
@@ -108,7 +109,7 @@ TEST_F(MainWindowTest, TheTipTilesShowTheTipsAndTheirArticles) {
     // Tile 0 brings the question bank back with its first paper.
     window->TileBar()->ActClickExecute(window->TileBar()->Tile(0));
     EXPECT_EQ(window->TreeView1Tag, 0);
-    EXPECT_TRUE(PaperShown);
+    EXPECT_TRUE(CurrentPaper().PaperShown);
     EXPECT_EQ(window->TreeView1->currentItem()->text(0), QStringLiteral("第1章 基础"));
 }
 
@@ -148,7 +149,7 @@ TEST_F(MainWindowTest, TheMockExamTileShowsTheDrawnPaper) {
         const ModalStandIn cancelled([](QDialog&) { return int(QDialog::Rejected); });
         window->TileBar()->ActClickExecute(window->TileBar()->Tile(1));
     }
-    EXPECT_EQ(PageMode, 1);
+    EXPECT_EQ(int(CurrentPaper().Request.PageMode), 1);
     EXPECT_EQ(page(QStringLiteral("document.title")).toString(), QStringLiteral("第1章 基础"));
 
     {
@@ -161,9 +162,9 @@ TEST_F(MainWindowTest, TheMockExamTileShowsTheDrawnPaper) {
         });
         window->TileBar()->ActClickExecute(window->TileBar()->Tile(1));
     }
-    EXPECT_EQ(PageMode, 2);
+    EXPECT_EQ(int(CurrentPaper().Request.PageMode), 2);
     EXPECT_EQ(page(QStringLiteral("document.title")).toString(), QStringLiteral("模拟考场"));
-    EXPECT_TRUE(PaperShown);
+    EXPECT_TRUE(CurrentPaper().PaperShown);
 }
 
 // Every tile with a dialog opens its own; favourites with none marked says so.

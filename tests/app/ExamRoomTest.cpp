@@ -66,7 +66,7 @@ protected:
     // Starts a mock exam through its tile.
     void startExam() {
         window->TileBar()->ActClickExecute(window->TileBar()->Tile(1));
-        ASSERT_EQ(PageMode, 2);
+        ASSERT_EQ(int(CurrentPaper().Request.PageMode), 2);
         ASSERT_EQ(room().CurrentState(), TExamRoom::State::Running);
     }
 
@@ -171,7 +171,7 @@ TEST_F(ExamRoomTest, LeavingAnUnfinishedExamAsksFirst) {
     clickNode(QStringLiteral("第2章 进阶"));
     EXPECT_EQ(ui.Texts().last(), QStringLiteral("考试尚未交卷，确定要离开吗？"));
     EXPECT_EQ(room().CurrentState(), TExamRoom::State::Running);
-    EXPECT_EQ(PageMode, 2);
+    EXPECT_EQ(int(CurrentPaper().Request.PageMode), 2);
 
     ui.Answer(MsgResult::No);
     window->TileBar()->ActClickExecute(window->TileBar()->Tile(8));

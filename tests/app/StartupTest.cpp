@@ -47,7 +47,7 @@ TEST_F(Startup, OpensTheDataFileAndLeavesItAtRest) {
     EXPECT_EQ(block(), DeploymentSettings::Defaults().restingHeader);
     EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("temp.db"))));
     EXPECT_TRUE(DataModule1->ADOConnection1.Connected());
-    EXPECT_TRUE(PaperShown); // start-up ends on the first paper
+    EXPECT_TRUE(CurrentPaper().PaperShown); // start-up ends on the first paper
     EXPECT_EQ(UIFontName, QStringLiteral("宋体"));
     EXPECT_EQ(UIBackColor, QStringLiteral("#C8EDCC"));
     EXPECT_EQ(UILineSpacing, QStringLiteral("140"));
@@ -142,7 +142,7 @@ TEST_P(StartupError, IsReportedAndTheProgramGoesOn) {
     EXPECT_TRUE(DataModule1->ADOConnection1.Connected());
     EXPECT_EQ(window.windowTitle() == QStringLiteral("测试题库 标题"), c.titled);
     EXPECT_GT(window.TreeView1->topLevelItemCount(), 0); // the catalogue is there
-    EXPECT_EQ(PaperShown, c.paperShown);
+    EXPECT_EQ(CurrentPaper().PaperShown, c.paperShown);
     EXPECT_EQ(block(), DeploymentSettings::Defaults().restingHeader);
 }
 
@@ -174,7 +174,7 @@ TEST_F(Startup, AFileWithATriggerIsRefusedWhenNoRestoreIsWanted) {
     EXPECT_EQ(ui.Shown()[0].caption, QStringLiteral("数据文件错误"));
     EXPECT_TRUE(ui.Shown()[0].text.contains(QStringLiteral("触发器 清空")))
         << ui.Shown()[0].text.toStdString();
-    EXPECT_FALSE(PaperShown);
+    EXPECT_FALSE(CurrentPaper().PaperShown);
 }
 
 TEST_F(Startup, TheResultingHeaderIsRestingAfterAFailedConnection) {

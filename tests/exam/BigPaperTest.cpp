@@ -132,15 +132,15 @@ TEST_F(BigPaper, GradingReadsAndColoursEveryQuestion) {
              .arg(ticks.join(QLatin1Char(','))));
     ASSERT_TRUE(GradeShownPaper(*host));
 
-    ASSERT_EQ(ShiTiList.size(), size_t(Questions));
-    for (const auto& entry : ShiTiList)
+    ASSERT_EQ(CurrentPaper().ShiTiList.size(), size_t(Questions));
+    for (const auto& entry : CurrentPaper().ShiTiList)
         EXPECT_EQ(entry->IsRight, given(entry->XiaoTiHao) == Given::Right) << entry->XiaoTiHao;
     EXPECT_EQ(page(QStringLiteral("Array.from(document.querySelectorAll('span[id^=T]'))"
                                   ".filter(function (e) { return e.style.color === 'red'; })"
                                   ".map(function (e) { return e.id; }).join()")),
               expectedRed.join(QLatin1Char(',')));
     int graded = 0, right = 0;
-    for (const auto& tally : TestList) {
+    for (const auto& tally : CurrentPaper().TestList) {
         graded += tally->NumOfShiTi;
         right += tally->Right;
     }

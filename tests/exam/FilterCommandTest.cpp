@@ -6,6 +6,7 @@
 #include "FilterTest.h"
 #include "Global.h"
 #include "ModalStandIn.h"
+#include "PaperList.h"
 #include "QuestionPage.h"
 #include "STGL.h"
 #include "ScriptedUi.h"
@@ -47,8 +48,8 @@ protected:
 
     // Builds the paper of these questions as a catalogue node does and shows it.
     void show(const std::vector<int>& numbers) {
-        SetPaper(numbers);
-        BuildQuestionPage(QStringLiteral("第1章"));
+        BuildQuestionPage(
+            PaperRequest(CurrentPaper().Request.PageMode, QStringLiteral("第1章"), numbers));
         host->Navigate(folder->File(QStringLiteral("css/Question.html")));
     }
 
@@ -119,7 +120,7 @@ TEST_F(FilterCommand, KeepsThreeOfTwentyOnANewPageWithoutTicks) {
         {1, Numbers(1, 20)}, {2, Joined(Numbers(1, 13), Numbers(16, 20))}, {4, Numbers(1, 20)}};
     for (const auto& [mode, numbers] : papers) {
         SCOPED_TRACE(mode);
-        PageMode = mode;
+        SetPageMode(mode);
         show(numbers);
         ASSERT_EQ(Sorted(pageQuestions()), Numbers(1, 20));
         tickA(2);
@@ -139,9 +140,9 @@ TEST_F(FilterCommand, KeepsThreeOfTwentyOnANewPageWithoutTicks) {
         EXPECT_EQ(pageTitle(), QStringLiteral("试题过滤"));
         EXPECT_EQ(Sorted(pageQuestions()), (std::vector<int>{2, 9, 17}));
         EXPECT_EQ(ticks(), 0);
-        EXPECT_EQ(ShiTiList.size(), 2u); // the answer key of the new page: 2 and 9
-        EXPECT_TRUE(PaperShown);
-        EXPECT_EQ(PageMode, mode);
+        EXPECT_EQ(CurrentPaper().ShiTiList.size(), 2u); // the answer key of the new page: 2 and 9
+        EXPECT_TRUE(CurrentPaper().PaperShown);
+        EXPECT_EQ(int(CurrentPaper().Request.PageMode), mode);
         freshUi();
     }
     EXPECT_EQ(dialogs, 3);
@@ -202,6 +203,6 @@ TEST_F(FilterCommand, TheOldPageStaysUnlessTheFilterSucceeds) {
         EXPECT_EQ(pageTitle(), QStringLiteral("第1章"));
         EXPECT_EQ(pageQuestions(), Numbers(1, 20));
         EXPECT_EQ(ticks(), 1);
-        EXPECT_EQ(ShiTiList.size(), 15u); // 8 单选题, 4 多选题, 3 综合题
+        EXPECT_EQ(CurrentPaper().ShiTiList.size(), 15u); // 8 单选题, 4 多选题, 3 综合题
     }
 }

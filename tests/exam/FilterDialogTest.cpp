@@ -6,6 +6,7 @@
 #include "FilterTest.h"
 #include "Global.h"
 #include "ModalStandIn.h"
+#include "PaperList.h"
 #include "STGL.h"
 #include "ScriptedUi.h"
 
@@ -122,6 +123,7 @@ TEST_P(FilterCheck, ShowsItsMessageStaysOpenAndCancelLeavesThePaper) {
     EXPECT_EQ(ui.Shown()[0].caption, c.caption);
     EXPECT_EQ(ui.Shown()[0].icon, c.icon);
     EXPECT_EQ(ui.Shown()[0].buttons, MsgButtons::Ok);
+    EXPECT_TRUE(dialog.Paper().XiaoTiList.empty());
     EXPECT_EQ(PaperNumbers(), c.paper);
 }
 
@@ -181,7 +183,7 @@ TEST_F(FilterDialog, ATryAfterAFailedCheckNarrowsThePaper) {
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(ui.Texts(), QStringList{QStringLiteral(" 必须至少选择一种题型!")});
-    EXPECT_EQ(PaperNumbers(), Numbers(16, 18));
+    EXPECT_EQ(dialog.Paper().Numbers(), Numbers(16, 18));
 }
 
 TEST_F(FilterDialog, TheKeysAndButtonsCloseAsTheySay) {
@@ -212,7 +214,10 @@ TEST_F(FilterDialog, TheKeysAndButtonsCloseAsTheySay) {
         });
         EXPECT_EQ(result, c.result);
         EXPECT_FALSE(dialog.isVisible());
-        EXPECT_EQ(PaperNumbers(), c.result == QDialog::Accepted ? Numbers(19, 20) : Numbers(1, 20));
+        // The narrowed paper handed over; the shown one stays until the caller builds it.
+        EXPECT_EQ(dialog.Paper().Numbers(),
+                  c.result == QDialog::Accepted ? Numbers(19, 20) : std::vector<int>{});
+        EXPECT_EQ(PaperNumbers(), Numbers(1, 20));
     }
     EXPECT_TRUE(ui.Shown().isEmpty());
 }
@@ -228,7 +233,7 @@ TEST_F(FilterDialog, TheUserUnticksTheLastTypeWithTheKeyboard) {
         QTest::keyClick(d.CheckListBox1, Qt::Key_Return);
     });
     EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_EQ(PaperNumbers(), Numbers(1, 18));
+    EXPECT_EQ(dialog.Paper().Numbers(), Numbers(1, 18));
 }
 
 TEST_F(FilterDialog, AFailingStatementLeavesThePaperAndTheDialog) {
@@ -240,6 +245,7 @@ TEST_F(FilterDialog, AFailingStatementLeavesThePaperAndTheDialog) {
     EXPECT_THROW(d.BitBtn1Click(), DbError);
     EXPECT_TRUE(d.isVisible());
     EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(d.Paper().XiaoTiList.empty());
     EXPECT_EQ(PaperNumbers(), Numbers(1, 20));
     EXPECT_TRUE(ui.Shown().isEmpty());
 }
@@ -261,7 +267,7 @@ TEST_F(FilterDialog, WithoutTypesTheScopeAloneNarrows) {
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_TRUE(ui.Shown().isEmpty());
-    EXPECT_EQ(Sorted(PaperNumbers()), (std::vector<int>{4, 13}));
+    EXPECT_EQ(Sorted(dialog.Paper().Numbers()), (std::vector<int>{4, 13}));
 }
 
 TEST_F(FilterDialog, EveryOpeningStartsAfresh) {

@@ -3,6 +3,7 @@
 
 #include "DataError.h"
 #include "FilterTest.h"
+#include "PaperList.h"
 #include "QuestionFilter.h"
 
 #include <functional>

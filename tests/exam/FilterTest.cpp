@@ -60,6 +60,5 @@ std::vector<int> Joined(std::vector<int> a, const std::vector<int>& b) {
 void FilterTest::SetUp() {
     useBank(FilterBank());
     UIFontColor = QStringLiteral("#000000");
-    XiaoTiList.clear();
-    PaperShown = false;
+    DropCurrentPaper();
 }

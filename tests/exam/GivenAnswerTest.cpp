@@ -41,9 +41,8 @@ protected:
     QStringList gradeAndStore() {
         EXPECT_TRUE(GradeShownPaper(*host_));
         TTestTotals totals;
-        TestReportLines(TestList, totals);
-        test_ = StoreTest(totals, ShiTiList, QDateTime::currentDateTime(), std::nullopt,
-                          TextAnswerList);
+        TestReportLines(CurrentPaper().TestList, totals);
+        test_ = StoreTest(totals, CurrentPaper(), QDateTime::currentDateTime());
         return rows(QStringLiteral("SELECT 小题号 || '|' || 所给答案 || '|' || ifnull(评判, '-') "
                                    "FROM 测试作答 WHERE 测试编号=%1 ORDER BY 小题号")
                         .arg(test_));
@@ -94,7 +93,7 @@ TEST_F(GivenAnswer, AWrongFillInIsRedAndAnUnscoredSubjectiveIsNotJudged) {
     EXPECT_EQ(gradeAndStore().mid(4, 2),
               QStringList({QStringLiteral("5|7|0"), QStringLiteral("6|printf|-")}));
     EXPECT_TRUE(titleRed(5));
-    EXPECT_EQ(UnjudgedCount(TextAnswerList), 1);
+    EXPECT_EQ(UnjudgedCount(CurrentPaper().TextAnswerList), 1);
 }
 
 TEST_F(GivenAnswer, TheSelfScoreShowsOnlyWithTheAnswer) {
@@ -147,7 +146,7 @@ TEST(TypeSummary, RunsOfOneTypeAreSummedAndOnlyJudgedTextsCount) {
 TEST_F(GivenAnswer, AWrongFillInWhoseTitleThePageLacksEndsGradingAfterTheChoiceTitles) {
     type(5, QStringLiteral("7"));
     ASSERT_TRUE(GradeShownPaper(*host_));
-    const TTest* kept = TestList.front().get();
+    const TTest* kept = CurrentPaper().TestList.front().get();
     host_->RunScript(QStringLiteral("document.getElementById('T7_7').style.color = '';"
                                     "document.getElementById('T5_5').remove()"));
     try {
@@ -158,5 +157,5 @@ TEST_F(GivenAnswer, AWrongFillInWhoseTitleThePageLacksEndsGradingAfterTheChoiceT
     }
     // The choice questions were coloured first; the tallies before stay.
     EXPECT_TRUE(titleRed(7));
-    EXPECT_EQ(TestList.front().get(), kept);
+    EXPECT_EQ(CurrentPaper().TestList.front().get(), kept);
 }

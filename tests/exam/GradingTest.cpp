@@ -11,6 +11,7 @@
 #include "Global.h"
 #include "GradingState.h"
 #include "ModalStandIn.h"
+#include "PaperList.h"
 #include "ScriptedUi.h"
 #include "ShowTestResult.h"
 
@@ -104,17 +105,17 @@ protected:
     }
 
     TShiTi& entry(int number) {
-        for (const auto& e : ShiTiList)
+        for (const auto& e : CurrentPaper().ShiTiList)
             if (e->XiaoTiHao == number)
                 return *e;
         throw std::runtime_error("no answer-key entry");
     }
 
     void expectTallies(const std::vector<Tally>& expected) {
-        ASSERT_EQ(TestList.size(), expected.size());
+        ASSERT_EQ(CurrentPaper().TestList.size(), expected.size());
         for (size_t i = 0; i < expected.size(); ++i) {
             SCOPED_TRACE(i);
-            const TTest& t = *TestList[i];
+            const TTest& t = *CurrentPaper().TestList[i];
             EXPECT_EQ(t.TiMuType, expected[i].type);
             EXPECT_EQ(t.NumOfShiTi, expected[i].questions);
             EXPECT_EQ(t.Right, expected[i].right);
@@ -210,7 +211,7 @@ TEST_F(Grading, RunsOfTheEmptyTypeCountOnlyWhenLast) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.types.join(QLatin1Char(',')).toStdString());
         for (int i = 0; i < 3; ++i)
-            ShiTiList[i]->TiMuType = c.types[i];
+            EditCurrentPaper([&](TShownPaper& p) { p.ShiTiList[i]->TiMuType = c.types[i]; });
         ASSERT_TRUE(GradeShownPaper(*host));
         expectTallies(c.tallies);
     }
@@ -255,9 +256,11 @@ TEST_F(Grading, TheGradeButtonShowsTheReportOfTheTallies) {
 }
 
 TEST_F(Grading, WithoutAPaperItAsksForOneAndChangesNothing) {
-    TestList.push_back(std::make_unique<TTest>());
-    TestList.back()->TiMuType = QStringLiteral("上次");
-    PaperShown = false;
+    EditCurrentPaper([](TShownPaper& p) {
+        p.TestList.push_back(std::make_unique<TTest>());
+        p.TestList.back()->TiMuType = QStringLiteral("上次");
+        p.PaperShown = false;
+    });
     GradePaper(*host);
     ASSERT_EQ(ui.Shown().size(), 1);
     EXPECT_EQ(ui.Shown()[0].text, QStringLiteral("请先选择试卷！"));
@@ -265,8 +268,8 @@ TEST_F(Grading, WithoutAPaperItAsksForOneAndChangesNothing) {
     EXPECT_EQ(ui.Shown()[0].icon, MsgIcon::Information);
     EXPECT_EQ(ui.Shown()[0].buttons, MsgButtons::Ok);
     EXPECT_EQ(reports, 0);
-    ASSERT_EQ(TestList.size(), 1u);
-    EXPECT_EQ(TestList[0]->TiMuType, QStringLiteral("上次"));
+    ASSERT_EQ(CurrentPaper().TestList.size(), 1u);
+    EXPECT_EQ(CurrentPaper().TestList[0]->TiMuType, QStringLiteral("上次"));
 }
 
 TEST_F(Grading, AFailureEndsGradingWithoutAReport) {
@@ -275,20 +278,22 @@ TEST_F(Grading, AFailureEndsGradingWithoutAReport) {
         std::function<void()> spoil;
         bool browserError;
     } cases[] = {
-        {"a question the page lacks", [] { ShiTiList.front()->XiaoTiHao = 999; }, true},
+        {"a question the page lacks",
+         [] { EditCurrentPaper([](TShownPaper& p) { p.ShiTiList.front()->XiaoTiHao = 999; }); },
+         true},
         {"a failing score query", [this] { sql(QStringLiteral("DROP TABLE 类型说明")); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         show({1, 2});
-        TestList.clear();
+        EditCurrentPaper([](TShownPaper& p) { p.TestList.clear(); });
         c.spoil();
         if (c.browserError)
             EXPECT_THROW(GradePaper(*host), BrowserError);
         else
             EXPECT_THROW(GradePaper(*host), DbError);
         EXPECT_EQ(reports, 0);
-        EXPECT_TRUE(TestList.empty());
+        EXPECT_TRUE(CurrentPaper().TestList.empty());
     }
 }
 
@@ -304,7 +309,7 @@ TEST_F(Grading, AnElementThePageLacksEndsGradingThere) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.removed);
         show({1, 2, 3});
-        TestList.clear();
+        EditCurrentPaper([](TShownPaper& p) { p.TestList.clear(); });
         host->RunScript(
             QStringLiteral("document.getElementById('%1').remove()").arg(QLatin1String(c.removed)));
         try {
@@ -319,7 +324,7 @@ TEST_F(Grading, AnElementThePageLacksEndsGradingThere) {
         for (const int number : c.notRed)
             EXPECT_FALSE(titleRed(number)) << number;
         EXPECT_EQ(reports, 0);
-        EXPECT_TRUE(TestList.empty());
+        EXPECT_TRUE(CurrentPaper().TestList.empty());
     }
 }
 

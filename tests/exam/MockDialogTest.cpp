@@ -7,6 +7,7 @@
 #include "MLKC.h"
 #include "MockExamTest.h"
 #include "ModalStandIn.h"
+#include "PaperList.h"
 #include "QuestionPage.h"
 #include "ScriptedUi.h"
 
@@ -130,6 +131,7 @@ TEST_P(CheckTest, ShowsItsMessageAndStaysOpen) {
     EXPECT_EQ(ui.Shown()[0].text, c.text);
     EXPECT_EQ(ui.Shown()[0].caption, c.caption);
     EXPECT_EQ(ui.Shown()[0].icon, c.icon);
+    EXPECT_TRUE(dialog.Paper().XiaoTiList.empty());
     EXPECT_EQ(PaperNumbers(), std::vector<int>{999});
 }
 
@@ -240,7 +242,8 @@ TEST_F(DialogTest, StartHandsTheDrawnPaperOverAndItBuilds) {
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_TRUE(ui.Shown().isEmpty());
-    const std::vector<int> paper = PaperNumbers();
+    EXPECT_EQ(PaperNumbers(), std::vector<int>{999});
+    const std::vector<int> paper = dialog.Paper().Numbers();
     ASSERT_EQ(paper.size(), 7u);
     const std::vector<int> singles = leadsIn(QStringLiteral("111,211"), QStringLiteral("单选题"));
     for (size_t i = 0; i < 3; ++i)
@@ -248,13 +251,11 @@ TEST_F(DialogTest, StartHandsTheDrawnPaperOverAndItBuilds) {
     EXPECT_EQ(std::vector<int>(paper.begin() + 3, paper.end()), (std::vector<int>{52, 53, 54, 55}));
 
     // What the main window then does with it.
-    PageMode = 2;
-    BuildQuestionPage(QStringLiteral("模拟考场"));
-    EXPECT_TRUE(PaperShown);
-    EXPECT_EQ(ShiTiList.size(), 7u);
-    PageMode = 1;
-    PaperShown = false;
-    ShiTiList.clear();
+    BuildQuestionPage(dialog.Paper());
+    EXPECT_TRUE(CurrentPaper().PaperShown);
+    EXPECT_EQ(CurrentPaper().ShiTiList.size(), 7u);
+    EXPECT_EQ(CurrentPaper().Request.PageMode, TPageMode::MockExam);
+    DropCurrentPaper();
 }
 
 TEST_F(DialogTest, TheKeysAndButtonsCloseAsTheySay) {
@@ -278,9 +279,11 @@ TEST_F(DialogTest, TheKeysAndButtonsCloseAsTheySay) {
         });
         EXPECT_EQ(result, c.result);
         EXPECT_FALSE(dialog.isVisible());
+        // The paper handed over; the current one stays until the caller builds it.
         const std::vector<int> expected =
-            c.result == QDialog::Accepted ? std::vector<int>{59, 60} : std::vector<int>{999};
-        EXPECT_EQ(PaperNumbers(), expected);
+            c.result == QDialog::Accepted ? std::vector<int>{59, 60} : std::vector<int>{};
+        EXPECT_EQ(dialog.Paper().Numbers(), expected);
+        EXPECT_EQ(PaperNumbers(), std::vector<int>{999});
     }
     EXPECT_TRUE(ui.Shown().isEmpty());
 }
@@ -295,6 +298,7 @@ TEST_F(DialogTest, AFailingStatementLeavesThePaperAndTheDialog) {
     EXPECT_THROW(d.BitBtn1Click(), DbError);
     EXPECT_TRUE(d.isVisible());
     EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(d.Paper().XiaoTiList.empty());
     EXPECT_EQ(PaperNumbers(), std::vector<int>{999});
 }
 
@@ -308,7 +312,7 @@ TEST_F(DialogTest, CaptionsShowCategoryNamesAsTheyAre) {
     ask(d, QStringLiteral("主观题"), 1);
     d.BitBtn1Click();
     EXPECT_TRUE(ui.Shown().isEmpty());
-    EXPECT_EQ(PaperNumbers(), std::vector<int>{64});
+    EXPECT_EQ(d.Paper().Numbers(), std::vector<int>{64});
 }
 
 TEST_F(DialogTest, EveryOpeningStartsAfresh) {

@@ -5,6 +5,7 @@
 #include "Global.h"
 #include "MockExamTest.h"
 #include "PaperDrawing.h"
+#include "PaperList.h"
 #include "QuestionPage.h"
 
 #include <QRegularExpression>
@@ -221,23 +222,22 @@ TEST_F(DrawingTest, TheSameSeedDrawsTheSamePaper) {
               DrawPaper(s, module->ADOQuery2, b).numbers);
 }
 
-TEST_F(DrawingTest, LeavesThePaperAloneAndPutOnPaperReplacesIt) {
+TEST_F(DrawingTest, LeavesThePaperAloneAndMakesTheMockExamPaper) {
     SetPaper({999});
     const PaperDraw d = draw(settings(BothSources, {{Multiple, 10}}));
     ASSERT_FALSE(d.refusal);
     EXPECT_EQ(PaperNumbers(), std::vector<int>{999});
-    PutOnPaper(d.numbers);
-    EXPECT_EQ(PaperNumbers(), (std::vector<int>{52, 53, 54, 55}));
-    PutOnPaper({});
-    EXPECT_TRUE(XiaoTiList.empty());
+    const TPaperRequest drawn = MockExamPaper(d.numbers);
+    EXPECT_EQ(drawn.Numbers(), (std::vector<int>{52, 53, 54, 55}));
+    EXPECT_EQ(drawn.PageMode, TPageMode::MockExam);
+    EXPECT_EQ(drawn.PaperTitle, QStringLiteral("模拟考场"));
+    EXPECT_TRUE(MockExamPaper({}).XiaoTiList.empty());
+    EXPECT_EQ(PaperNumbers(), std::vector<int>{999});
 }
 
 // The paper reads in the usual exam order: the types by pinyin, the groups last.
 TEST_F(DrawingTest, APaperShowsItsTypesInPinyinOrder) {
-    PutOnPaper(paper(settings(BothSources, everything())));
-    PageMode = 2;
-    BuildQuestionPage(QStringLiteral("模拟考场"));
-    PageMode = 1;
+    BuildQuestionPage(MockExamPaper(paper(settings(BothSources, everything()))));
     const QString page =
         GbkLines(ReadAll(folder->File(QStringLiteral("css/Question.html")))).join(u'\n');
     static const QRegularExpression typeOfBlock(QStringLiteral("name=\"da\" lx=\"([^\"]+)\""));

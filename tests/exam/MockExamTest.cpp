@@ -59,7 +59,7 @@ QStringList MockTypes() {
 }
 
 void MockExamTest::SetUp() {
-    XiaoTiList.clear();
+    DropCurrentPaper();
     useBank(MockBank());
 }
 

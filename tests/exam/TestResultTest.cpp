@@ -6,6 +6,7 @@
 #include "Global.h"
 #include "Grading.h"
 #include "GradingState.h"
+#include "PaperList.h"
 #include "ScriptedUi.h"
 #include "ShowTestResult.h"
 #include "StatementText.h"
@@ -33,24 +34,30 @@ std::unique_ptr<TTest> tally(const QString& type, int questions, int right, floa
 
 // Type X: 10 questions, 7 right, 20 points of which 14 earned; type Y: 5 of 5, 15 of 15.
 void twoTallies() {
-    TestList.clear();
-    TestList.push_back(tally(QStringLiteral("X"), 10, 7, 20, 14));
-    TestList.push_back(tally(QStringLiteral("Y"), 5, 5, 15, 15));
+    EditCurrentPaper([](TShownPaper& paper) {
+        paper.TestList.clear();
+        paper.TestList.push_back(tally(QStringLiteral("X"), 10, 7, 20, 14));
+        paper.TestList.push_back(tally(QStringLiteral("Y"), 5, 5, 15, 15));
+    });
 }
 
 // The tally of a paper without choice questions.
 void zeroTally() {
-    TestList.clear();
-    TestList.push_back(std::make_unique<TTest>());
+    EditCurrentPaper([](TShownPaper& paper) {
+        paper.TestList.clear();
+        paper.TestList.push_back(std::make_unique<TTest>());
+    });
 }
 
 void answerKey(const QList<std::pair<int, bool>>& questions) {
-    ShiTiList.clear();
-    for (const auto& [number, right] : questions) {
-        ShiTiList.push_back(std::make_unique<TShiTi>());
-        ShiTiList.back()->XiaoTiHao = number;
-        ShiTiList.back()->IsRight = right;
-    }
+    EditCurrentPaper([&](TShownPaper& paper) {
+        paper.ShiTiList.clear();
+        for (const auto& [number, right] : questions) {
+            paper.ShiTiList.push_back(std::make_unique<TShiTi>());
+            paper.ShiTiList.back()->XiaoTiHao = number;
+            paper.ShiTiList.back()->IsRight = right;
+        }
+    });
 }
 
 QString cell(const QString& width, const QString& text) {
@@ -126,7 +133,7 @@ TEST(TestReportLines, ThePageListsEveryTallyAndTheTotals) {
     twoTallies();
     TTestTotals totals;
     totals.SumRight = 99; // computed anew
-    const QStringList lines = TestReportLines(TestList, totals);
+    const QStringList lines = TestReportLines(CurrentPaper().TestList, totals);
     QStringList expected{
         QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\">"),
         QStringLiteral("<head>"),
@@ -214,10 +221,13 @@ TEST_F(TestResult, TheWindowShowsTheTableInItsBrowser) {
 // A paper whose types change every few questions has thousands of rows; the
 // shown report lays out only those near the view, yet looks as the table does.
 TEST_F(TestResult, ALongReportLooksAsItsTableDoes) {
-    TestList.clear();
-    for (int i = 0; i < 600; ++i)
-        TestList.push_back(tally(i % 2 ? QStringLiteral("单选题") : QStringLiteral("判断题"), 3,
-                                 i % 4, 3, float(i % 4)));
+    EditCurrentPaper([](TShownPaper& paper) {
+        paper.TestList.clear();
+        for (int i = 0; i < 600; ++i)
+            paper.TestList.push_back(
+                tally(i % 2 ? QStringLiteral("单选题") : QStringLiteral("判断题"), 3, i % 4, 3,
+                      float(i % 4)));
+    });
     TFrmShowTestResult report;
     report.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&report));

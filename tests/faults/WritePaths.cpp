@@ -233,8 +233,8 @@ std::vector<WritePath> paths() {
          [](TDbConnection& c, const QString&) { return byCount(stored(c, RestoredTest), 1); }},
         {"question-page", "question page", true, false,
          [](TDataModule1&) {
-             SetPaper({1, 2, 3, 4, 5, 6, 7});
-             BuildQuestionPage(QStringLiteral("练习"));
+             BuildQuestionPage(
+                 PaperRequest(TPageMode::Catalogue, QStringLiteral("练习"), {1, 2, 3, 4, 5, 6, 7}));
              return Told::Success;
          },
          [](TDbConnection&, const QString& folder) { return pageState(folder); }},
@@ -305,7 +305,9 @@ QString HotJournalFolder(const QString& folder) {
 }
 
 void SaveTestOf200(const QDateTime& at) {
-    StoreTest(TTestTotals{200, 67, 200, 67}, graded(200), at);
+    TShownPaper paper;
+    paper.ShiTiList = graded(200);
+    StoreTest(TTestTotals{200, 67, 200, 67}, paper, at);
 }
 
 QString Kept(TDbConnection& c) {

@@ -4,6 +4,7 @@
 #include "FavouriteSearchTest.h"
 #include "Global.h"
 #include "ListCommands.h"
+#include "PaperList.h"
 #include "SCJST.h"
 
 #include <QPushButton>
@@ -28,7 +29,7 @@ TEST_F(FavouriteCommand, NoFavouritesIsToldAndNoDialogOpens) {
     EXPECT_EQ(ui.Shown()[0].icon, MsgIcon::Information);
     EXPECT_EQ(ui.Shown()[0].buttons, MsgButtons::Ok);
     EXPECT_TRUE(dialogsRun.isEmpty());
-    EXPECT_EQ(PageMode, 1);
+    EXPECT_EQ(int(CurrentPaper().Request.PageMode), 1);
     EXPECT_EQ(PaperNumbers(), std::vector<int>{999});
     EXPECT_EQ(location(), Blank);
 }
@@ -55,7 +56,8 @@ TEST_P(FavouriteCommandCase, ShowsThePaperMadeInTheList) {
     onDialogs([&](QDialog& dialog) {
         auto& list = dynamic_cast<TFrmSCJST&>(dialog);
         EXPECT_EQ(list.parentWidget(), &mainWindow);
-        EXPECT_EQ(PageMode, 4);
+        // The shown paper stays what it was until the list makes a new one.
+        EXPECT_EQ(int(CurrentPaper().Request.PageMode), 1);
         EXPECT_FALSE(list.BitBtn2->isHidden());
         listed = GridColumn(list.StringGrid1, 0);
         c.act(list);
@@ -65,7 +67,7 @@ TEST_P(FavouriteCommandCase, ShowsThePaperMadeInTheList) {
     EXPECT_EQ(dialogsRun, QStringList{QStringLiteral("收藏夹试题")});
     EXPECT_EQ(listed, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_TRUE(ui.Shown().isEmpty());
-    EXPECT_EQ(PageMode, 4);
+    EXPECT_EQ(int(CurrentPaper().Request.PageMode), c.shown.empty() ? 1 : 4);
     EXPECT_EQ(PaperNumbers(), c.paper);
     EXPECT_EQ(favourites(), c.left);
     if (c.shown.empty()) {

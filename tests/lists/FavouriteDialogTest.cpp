@@ -7,6 +7,7 @@
 #include "FavouriteSearchTest.h"
 #include "Global.h"
 #include "ModalRunner.h"
+#include "PaperList.h"
 #include "SCJST.h"
 
 #include <QFontMetrics>
@@ -186,7 +187,7 @@ TEST_F(FavouriteDialog, ListsWhatTheQueryHeldWhenItWasFilled) {
     module->ADOQuery2.OpenLines({QStringLiteral("SELECT * FROM 小题 WHERE 小题号=1")});
     EXPECT_EQ(GridColumn(d.StringGrid1, 1), contents({2, 7, 9}));
     d.BitBtn1Click();
-    EXPECT_EQ(PaperNumbers(), (std::vector<int>{2, 7, 9}));
+    EXPECT_EQ(d.Chosen(), (std::vector<int>{2, 7, 9}));
 }
 
 TEST_F(FavouriteDialog, AnEmptyResultSetShowsOneRowSayingSo) {
@@ -257,7 +258,10 @@ TEST_P(FavouriteAction, ChangesPaperAndFavouritesAsTheUserAsked) {
     });
     const int result = RunModal(dialog);
     EXPECT_EQ(result == QDialog::Accepted, c.accepted);
-    EXPECT_EQ(PaperNumbers(), c.paper);
+    // The list hands its choice over; the current paper stays until a caller builds one.
+    const std::vector<int> untouched{999};
+    EXPECT_EQ(dialog.Chosen(), c.paper == untouched ? std::vector<int>{} : c.paper);
+    EXPECT_EQ(PaperNumbers(), untouched);
     EXPECT_EQ(favourites(), c.left);
     EXPECT_EQ(rowNumbers(dialog), c.listed);
     EXPECT_EQ(dialog.StringGrid1->currentIndex().row(), c.current);
@@ -391,6 +395,7 @@ TEST_F(FavouriteDialog, WithTheLastFavouriteGoneNothingIsLeftToDo) {
     });
     EXPECT_NE(RunModal(dialog), QDialog::Accepted);
     EXPECT_EQ(ui.Shown().size(), 1);
+    EXPECT_TRUE(dialog.Chosen().empty());
     EXPECT_EQ(PaperNumbers(), std::vector<int>{999});
     EXPECT_TRUE(favourites().empty());
     EXPECT_EQ(GridColumn(dialog.StringGrid1, 1), QStringList{QStringLiteral("没有题目")});

@@ -42,8 +42,7 @@ QMap<QString, QString> ListsBank() {
 
 void ListsTest::SetUp() {
     useBank(ListsBank());
-    XiaoTiList.clear();
-    PageMode = 1;
+    DropCurrentPaper();
     browser->Navigate(QStringLiteral("about:blank"));
 }
 

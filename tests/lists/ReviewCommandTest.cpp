@@ -6,6 +6,7 @@
 #include "DataError.h"
 #include "Global.h"
 #include "ModalRunner.h"
+#include "PaperList.h"
 #include "ReviewTest.h"
 #include "WGZX.h"
 
@@ -35,7 +36,7 @@ protected:
 
     std::vector<int> answerKey() const {
         std::vector<int> numbers;
-        for (const auto& question : ShiTiList)
+        for (const auto& question : CurrentPaper().ShiTiList)
             numbers.push_back(question->XiaoTiHao);
         return numbers;
     }
@@ -58,21 +59,21 @@ TEST_F(CommandTest, PaperOfAStoredTestShowsInTheMainBrowser) {
     standInForUser([&](TFrmWGZX& d) {
         shown = &d;
         EXPECT_EQ(d.parentWidget(), &owner);
-        EXPECT_EQ(PageMode, 5);
         DoubleClickRow(d, 0);
         d.BitBtn2->click();
+        EXPECT_EQ(int(d.Paper().PageMode), 5);
     });
     ShowReview(*browser, &owner);
 
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(sorted(PaperNumbers()), Range(1, 25));
-    EXPECT_EQ(PageMode, 5);
+    EXPECT_EQ(int(CurrentPaper().Request.PageMode), 5);
     EXPECT_EQ(browser->Location(), pagePath());
     EXPECT_EQ(browser->RunScript(QStringLiteral("document.title")).toString(),
               QStringLiteral("温故知新"));
     // Every question of the test is on the page.
     EXPECT_EQ(sorted(answerKey()), Range(1, 25));
-    EXPECT_TRUE(PaperShown);
+    EXPECT_TRUE(CurrentPaper().PaperShown);
     EXPECT_TRUE(ui.Shown().isEmpty());
 }
 
@@ -116,7 +117,7 @@ TEST_P(LeaveTest, ChangesNothingTheUserSees) {
     EXPECT_EQ(PaperNumbers(), (std::vector<int>{7, 8}));
     EXPECT_EQ(browser->Location(), QDir::toNativeSeparators(article));
     EXPECT_FALSE(QFile::exists(pagePath()));
-    EXPECT_FALSE(PaperShown);
+    EXPECT_FALSE(CurrentPaper().PaperShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Leaving, LeaveTest,
@@ -143,10 +144,10 @@ TEST_F(CommandTest, UnreadableHistoryRaisesBeforeTheDialogShows) {
     sql(QStringLiteral("DROP TABLE 测试结果"));
     bool ran = false;
     standInForUser([&](TFrmWGZX&) { ran = true; });
-    PageMode = 1;
+    SetPageMode(1);
     EXPECT_THROW(ShowReview(*browser, nullptr), DbError);
     EXPECT_FALSE(ran);
-    EXPECT_EQ(PageMode, 1);
+    EXPECT_EQ(int(CurrentPaper().Request.PageMode), 1);
     EXPECT_EQ(browser->Location(), QStringLiteral("about:blank"));
 }
 

@@ -4,6 +4,7 @@
 #include "DataError.h"
 #include "DialogChecks.h"
 #include "Global.h"
+#include "PaperList.h"
 #include "ReviewTest.h"
 #include "WGZX.h"
 
@@ -175,7 +176,9 @@ TEST_P(PaperTest, ClosesWithThePaperOfTheQuestions) {
     const int row = GetParam().user(*d);
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(d->result(), QDialog::Accepted);
-    EXPECT_EQ(PaperNumbers(), row < 0 ? listed : std::vector<int>{listed[size_t(row)]});
+    EXPECT_EQ(d->Paper().Numbers(), row < 0 ? listed : std::vector<int>{listed[size_t(row)]});
+    EXPECT_EQ(d->Paper().PageMode, TPageMode::Review);
+    EXPECT_EQ(PaperNumbers(), std::vector<int>{999});
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, PaperTest,
@@ -233,6 +236,7 @@ TEST_P(IdleTest, LeavesTheDialogAndThePaperAsTheyWere) {
     EXPECT_EQ(d.CurrentView(), c.view);
     EXPECT_EQ(d.StringGrid1->rowCount(), rows);
     EXPECT_EQ(GridRow(d, 0), before);
+    EXPECT_TRUE(d.Paper().XiaoTiList.empty());
     EXPECT_EQ(PaperNumbers(), std::vector<int>{999});
     EXPECT_TRUE(ui.Shown().isEmpty());
 }
@@ -318,6 +322,7 @@ TEST_F(DialogTest, ExitClosesWithoutAPaperFromEitherView) {
         d->BitBtn3->click();
         EXPECT_FALSE(d->isVisible());
         EXPECT_EQ(d->result(), QDialog::Rejected);
+        EXPECT_TRUE(d->Paper().XiaoTiList.empty());
         EXPECT_EQ(PaperNumbers(), std::vector<int>{999});
     }
 }

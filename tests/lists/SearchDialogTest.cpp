@@ -7,6 +7,7 @@
 #include "Global.h"
 #include "ListCommands.h"
 #include "ModalRunner.h"
+#include "PaperList.h"
 #include "SCJST.h"
 #include "STCZ.h"
 
@@ -204,7 +205,7 @@ TEST_P(SearchFound, ListsTheQuestionsAndShowsThePaperMadeThere) {
     const FoundCase& c = GetParam();
     setFavourites({7, 8});
     SetPaper({999});
-    PageMode = 1;
+    SetPageMode(1);
     QWidget mainWindow;
     TFrmSTCZ* search = nullptr;
     std::vector<int> listed;
@@ -212,7 +213,8 @@ TEST_P(SearchFound, ListsTheQuestionsAndShowsThePaperMadeThere) {
     onDialogs([&](QDialog& dialog) {
         if (auto* s = dynamic_cast<TFrmSTCZ*>(&dialog)) {
             search = s;
-            EXPECT_EQ(PageMode, 3);
+            // The shown paper stays what it was until the list makes a new one.
+            EXPECT_EQ(int(CurrentPaper().Request.PageMode), 1);
             s->LabeledEdit1->setText(c.text);
             tickOnly(s->CheckListBox1, c.ticked);
             if (c.enter)
@@ -239,13 +241,15 @@ TEST_P(SearchFound, ListsTheQuestionsAndShowsThePaperMadeThere) {
     EXPECT_TRUE(ui.Shown().isEmpty());
     EXPECT_EQ(sorted(listed), c.found);
     EXPECT_EQ(favourites(), (std::vector<int>{7, 8}));
-    EXPECT_EQ(PageMode, 3);
     const std::vector<int> paper = c.paper(listed);
     if (paper.empty()) {
+        EXPECT_EQ(int(CurrentPaper().Request.PageMode), 1);
         EXPECT_EQ(PaperNumbers(), std::vector<int>{999});
         EXPECT_EQ(location(), Blank);
         return;
     }
+    EXPECT_EQ(int(CurrentPaper().Request.PageMode), 3);
+    EXPECT_EQ(CurrentPaper().Request.PaperKind, QStringLiteral("试题查找"));
     EXPECT_EQ(PaperNumbers(), paper);
     EXPECT_EQ(location(), folder->File(QStringLiteral("css/Question.html")));
     EXPECT_EQ(pageTitle(), QStringLiteral("试题查找"));

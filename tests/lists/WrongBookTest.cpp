@@ -140,12 +140,12 @@ TEST_F(WrongBook, APaperHoldsExactlyTheListedQuestionsWithTheirLastAnswers) {
     TFrmCTB book;
     book.MakeWholePaper();
     EXPECT_EQ(book.result(), QDialog::Accepted);
-    EXPECT_EQ(PaperNumbers(), std::vector<int>({3, 29, 30}));
-    EXPECT_EQ(EarlierAnswers.value(3), QStringLiteral("A"));
-    EXPECT_EQ(EarlierAnswers.value(29), QStringLiteral("A"));
-    EXPECT_EQ(EarlierAnswers.value(30), QStringLiteral("２"));
-    EXPECT_FALSE(EarlierAnswers.contains(1));
-    EarlierAnswers.clear();
+    const TPaperRequest& paper = book.Paper();
+    EXPECT_EQ(paper.Numbers(), std::vector<int>({3, 29, 30}));
+    EXPECT_EQ(paper.EarlierAnswers.value(3), QStringLiteral("A"));
+    EXPECT_EQ(paper.EarlierAnswers.value(29), QStringLiteral("A"));
+    EXPECT_EQ(paper.EarlierAnswers.value(30), QStringLiteral("２"));
+    EXPECT_FALSE(paper.EarlierAnswers.contains(1));
 }
 
 TEST_F(WrongBook, ARandomPaperTakesTheChosenNumberOfListedQuestions) {
@@ -161,9 +161,8 @@ TEST_F(WrongBook, ARandomPaperTakesTheChosenNumberOfListedQuestions) {
     book.RandomCount->setValue(2);
     book.RandomButton->click();
     EXPECT_EQ(asked, 2u);
-    EXPECT_EQ(PaperNumbers(), std::vector<int>({1, 30}));
+    EXPECT_EQ(book.Paper().Numbers(), std::vector<int>({1, 30}));
     EXPECT_EQ(book.RandomCount->maximum(), 4);
-    EarlierAnswers.clear();
 }
 
 TEST_F(WrongBook, TheChapterChoiceListsOneChaptersQuestions) {
@@ -181,8 +180,7 @@ TEST_F(WrongBook, TheChapterChoiceListsOneChaptersQuestions) {
     book.ChapterBox->setCurrentIndex(book.ChapterBox->findText(QStringLiteral("第2章 提高")));
     EXPECT_EQ(numbers(book.Listed()), std::vector<int>({2}));
     book.MakeWholePaper();
-    EXPECT_EQ(PaperNumbers(), std::vector<int>({2}));
-    EarlierAnswers.clear();
+    EXPECT_EQ(book.Paper().Numbers(), std::vector<int>({2}));
 }
 
 TEST_F(WrongBook, ThePaperFromTheBookShowsYourAnswerBesideEachKey) {
@@ -199,8 +197,8 @@ TEST_F(WrongBook, ThePaperFromTheBookShowsYourAnswerBesideEachKey) {
         return d.result();
     });
     ShowReview(*browser, nullptr);
-    EXPECT_EQ(PageMode, 6);
-    EXPECT_EQ(PaperKind, QStringLiteral("错题本"));
+    EXPECT_EQ(int(CurrentPaper().Request.PageMode), 6);
+    EXPECT_EQ(CurrentPaper().Request.PaperKind, QStringLiteral("错题本"));
     EXPECT_EQ(browser->RunScript(QStringLiteral("document.title")).toString(),
               QStringLiteral("错题本"));
     const QStringList shown =
@@ -210,7 +208,13 @@ TEST_F(WrongBook, ThePaperFromTheBookShowsYourAnswerBesideEachKey) {
             .toStringList();
     EXPECT_EQ(shown, QStringList({QStringLiteral("你的答案：A"), QStringLiteral("你的答案：A"),
                                   QStringLiteral("你的答案：２")}));
-    EXPECT_TRUE(EarlierAnswers.isEmpty());
+    // They belong to that paper only: the next one built shows none.
+    showPaper(*browser, {3, 29, 30}, QStringLiteral("第1章 基础"));
+    EXPECT_TRUE(CurrentPaper().Request.EarlierAnswers.isEmpty());
+    EXPECT_EQ(
+        browser->RunScript(QStringLiteral("document.querySelectorAll('.EarlierAnswer').length"))
+            .toInt(),
+        0);
 }
 
 TEST_F(WrongBook, AReopenedTestShowsTheAnswersGivenInIt) {
@@ -225,7 +229,7 @@ TEST_F(WrongBook, AReopenedTestShowsTheAnswersGivenInIt) {
         d.BitBtn2->click();
     });
     ShowReview(*browser, nullptr);
-    EXPECT_EQ(PageMode, 5);
+    EXPECT_EQ(int(CurrentPaper().Request.PageMode), 5);
     ASSERT_GT(test, 0);
     // In page order, inside each question's answer, before the key.
     const QStringList shown =

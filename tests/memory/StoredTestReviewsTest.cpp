@@ -3,8 +3,8 @@
 
 #include "BankFixture.h"
 #include "DataModule.h"
-#include "Global.h"
 #include "MemoryStates.h"
+#include "ShownPaper.h"
 #include "TestHistory.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +30,14 @@ protected:
                  const std::vector<TTextAnswer>& texts = {}) {
         const QDateTime savedAt =
             QDateTime::fromString(QString::fromUtf8(time), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        return StoreTest(TTestTotals{int(answers.size()), 0, 1, 0}, graded(answers), savedAt,
-                         std::nullopt, texts);
+        TShownPaper paper;
+        paper.Request.PaperKind = kind;
+        paper.ShiTiList = graded(answers);
+        paper.TextAnswerList = texts;
+        return StoreTest(TTestTotals{int(answers.size()), 0, 1, 0}, paper, savedAt);
     }
+
+    QString kind; // of the paper stored
 };
 
 TTextAnswer text(int number, int judged) {
@@ -47,7 +52,7 @@ TTextAnswer text(int number, int judged) {
 TEST_F(StoredTestReviews, EveryGradedAnswerIsAReviewOfItsQuestion) {
     const qint64 first =
         store({{1, true}, {2, false}}, "2026-04-01 10:00:00", {text(5, 1), text(6, -1)});
-    PaperKind = QStringLiteral("每日练习");
+    kind = QStringLiteral("每日练习");
     const qint64 second = store({{1, false}}, "2026-04-03 11:00:00", {text(5, 0)});
     EXPECT_EQ(rows(QStringLiteral("SELECT 小题号, 复习时间, 评分, 来源, 测试编号 FROM 复习记录 "
                                   "ORDER BY 编号")),

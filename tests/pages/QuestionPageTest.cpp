@@ -48,9 +48,7 @@ protected:
 
     static void build(int mode, const std::vector<int>& numbers,
                       const QString& title = QStringLiteral("标题")) {
-        SetPaper(numbers);
-        PageMode = mode;
-        BuildQuestionPage(title);
+        BuildQuestionPage(PaperRequest(TPageMode(mode), title, numbers));
     }
 
     QString pagePath() const { return folder->File(QStringLiteral("css/Question.html")); }
@@ -84,7 +82,7 @@ protected:
 
     QList<int> keyNumbers() const {
         QList<int> numbers;
-        for (const auto& entry : ShiTiList)
+        for (const auto& entry : CurrentPaper().ShiTiList)
             numbers << entry->XiaoTiHao;
         return numbers;
     }
@@ -194,20 +192,20 @@ TEST_F(QuestionPageTest, WritesEachKindOfQuestionLineForLine) {
     EXPECT_EQ(body(), expected);
 
     // Only the choice questions are in the key, in page order.
-    ASSERT_EQ(ShiTiList.size(), 2u);
+    ASSERT_EQ(CurrentPaper().ShiTiList.size(), 2u);
     const struct {
         int number, options;
         QString type, answer;
     } keys[] = {{3, 2, QStringLiteral("单选题"), QStringLiteral("B")},
                 {4, 3, QStringLiteral("多选题"), QStringLiteral("AC")}};
-    for (size_t i = 0; i < ShiTiList.size(); ++i) {
-        EXPECT_EQ(ShiTiList[i]->XiaoTiHao, keys[i].number);
-        EXPECT_EQ(ShiTiList[i]->NumOfSel, keys[i].options);
-        EXPECT_EQ(ShiTiList[i]->TiMuType, keys[i].type);
-        EXPECT_EQ(ShiTiList[i]->Answer, keys[i].answer);
-        EXPECT_FALSE(ShiTiList[i]->IsRight);
+    for (size_t i = 0; i < CurrentPaper().ShiTiList.size(); ++i) {
+        EXPECT_EQ(CurrentPaper().ShiTiList[i]->XiaoTiHao, keys[i].number);
+        EXPECT_EQ(CurrentPaper().ShiTiList[i]->NumOfSel, keys[i].options);
+        EXPECT_EQ(CurrentPaper().ShiTiList[i]->TiMuType, keys[i].type);
+        EXPECT_EQ(CurrentPaper().ShiTiList[i]->Answer, keys[i].answer);
+        EXPECT_FALSE(CurrentPaper().ShiTiList[i]->IsRight);
     }
-    EXPECT_TRUE(PaperShown);
+    EXPECT_TRUE(CurrentPaper().PaperShown);
 }
 
 TEST_F(QuestionPageTest, HeadHoldsTheScriptTitleAndTextColour) {
@@ -377,9 +375,9 @@ TEST_F(QuestionPageTest, MockExamWritesGroupsAtTheEnd) {
                      QStringLiteral("2@5"), QStringLiteral("3@6"), QStringLiteral("4@7")}));
     EXPECT_EQ(keyNumbers(), (QList<int>{1, 5, 6, 7, 2, 3, 4}));
     const QList<int> options = {2, 2, 0, 0, 3, 2, 2};
-    for (size_t i = 0; i < ShiTiList.size(); ++i)
-        EXPECT_EQ(ShiTiList[i]->NumOfSel, options[qsizetype(i)]) << i;
-    EXPECT_EQ(ShiTiList[2]->TiMuType, QStringLiteral("填空题"));
+    for (size_t i = 0; i < CurrentPaper().ShiTiList.size(); ++i)
+        EXPECT_EQ(CurrentPaper().ShiTiList[i]->NumOfSel, options[qsizetype(i)]) << i;
+    EXPECT_EQ(CurrentPaper().ShiTiList[2]->TiMuType, QStringLiteral("填空题"));
     EXPECT_FALSE(pageBytes().contains("<FORM>"));
     EXPECT_TRUE(body().contains(
         QStringLiteral("<input type=\"Radio\" id=\"2/2\" name=\"2_2\" value=\"C\" />   "
@@ -427,15 +425,15 @@ TEST_F(QuestionPageTest, QuestionWithoutTypeTakesAPositionNumber) {
 TEST_F(QuestionPageTest, NoQuestionFoundWritesAnEmptyPaper) {
     useBank(choice(QStringLiteral("单选题"), QStringLiteral("一")));
     build(1, {1});
-    PaperShown = false;
+    SetPaperShown(false);
     build(1, {998, 999});
     const QStringList lines = pageLines();
     ASSERT_EQ(lines.size(), HeadLines + 1);
     EXPECT_EQ(lines[HeadLines - 1],
               QStringLiteral("<tr><td width=\"77%\" align=\"center\" class=\"TestCaption\">"));
     EXPECT_EQ(lines[HeadLines], QStringLiteral("</div> </div></body></html>"));
-    EXPECT_TRUE(ShiTiList.empty());
-    EXPECT_FALSE(PaperShown);
+    EXPECT_TRUE(CurrentPaper().ShiTiList.empty());
+    EXPECT_FALSE(CurrentPaper().PaperShown);
 }
 
 // The rows come by number (1), by type (2) or in the database's own order; the
@@ -488,8 +486,8 @@ TEST_F(QuestionPageTest, EmptyListRaisesAndKeepsPageAndKey) {
     useBank(choice(QStringLiteral("单选题"), QStringLiteral("一")));
     build(1, {1});
     const QByteArray page = pageBytes();
-    const TShiTi* entry = ShiTiList.at(0).get();
-    PaperShown = false;
+    const TShiTi* entry = CurrentPaper().ShiTiList.at(0).get();
+    SetPaperShown(false);
     try {
         build(1, {});
         FAIL() << "no error";
@@ -497,9 +495,9 @@ TEST_F(QuestionPageTest, EmptyListRaisesAndKeepsPageAndKey) {
         EXPECT_STREQ(error.what(), "没有可以显示的试题。");
     }
     EXPECT_EQ(pageBytes(), page);
-    ASSERT_EQ(ShiTiList.size(), 1u);
-    EXPECT_EQ(ShiTiList[0].get(), entry);
-    EXPECT_FALSE(PaperShown);
+    ASSERT_EQ(CurrentPaper().ShiTiList.size(), 1u);
+    EXPECT_EQ(CurrentPaper().ShiTiList[0].get(), entry);
+    EXPECT_FALSE(CurrentPaper().PaperShown);
 }
 
 // A build that fails leaves the page of the previous one as it was, and the
@@ -509,16 +507,16 @@ TEST_F(QuestionPageTest, FailedBuildKeepsThePreviousPageAndKey) {
             choice(QStringLiteral("单选题"), QStringLiteral("二")));
     build(1, {1});
     const QByteArray page = pageBytes();
-    const TShiTi* entry = ShiTiList.at(0).get();
-    PaperShown = false;
+    const TShiTi* entry = CurrentPaper().ShiTiList.at(0).get();
+    SetPaperShown(false);
     sql(QStringLiteral("DROP TABLE 答案选项"));
     EXPECT_THROW(build(1, {2}), DbError);
     // The build's read transaction ended, so later changes are saved as they are made.
     EXPECT_TRUE(sqlite3_get_autocommit(module->ADOConnection1.Handle()));
     EXPECT_EQ(pageBytes(), page);
-    ASSERT_EQ(ShiTiList.size(), 1u);
-    EXPECT_EQ(ShiTiList[0].get(), entry);
-    EXPECT_FALSE(PaperShown);
+    ASSERT_EQ(CurrentPaper().ShiTiList.size(), 1u);
+    EXPECT_EQ(CurrentPaper().ShiTiList[0].get(), entry);
+    EXPECT_FALSE(CurrentPaper().PaperShown);
     EXPECT_EQ(QDir(folder->File(QStringLiteral("css"))).entryList(QDir::Files),
               (QStringList{QStringLiteral("Main.css"), QStringLiteral("Question.html")}));
 }

@@ -1,9 +1,10 @@
-# The page writers: the question page, the stylesheet and the preview, the line
+# The page writers: the question page and the current paper it makes, the stylesheet and the preview, the line
 # writer and the colour conversions.
 tikora_test(page_tests
     SOURCES
         pages/PageFileTest.cpp
         pages/QuestionPageTest.cpp
+        pages/CurrentPaperTest.cpp
         pages/StyleSheetTest.cpp
         pages/PreviewTest.cpp
         pages/ColorConversionTest.cpp

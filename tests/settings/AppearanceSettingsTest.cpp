@@ -6,6 +6,7 @@
 #include "BrowserHost.h"
 #include "DataError.h"
 #include "Global.h"
+#include "PaperList.h"
 #include "SettingsCommands.h"
 #include "SettingsTest.h"
 #include "UISet.h"
@@ -535,7 +536,7 @@ TEST_F(AppearanceTest, TheShownPaperTakesTheNewLookAndKeepsItsAnswers) {
                                          "document.getElementById('typed').value='答案'"));
         WriteAll(folder->File(QStringLiteral("css/Main.css")),
                  "BODY{background-color:#123456}\r\n");
-        PaperShown = shown;
+        SetPaperShown(shown);
         ApplyStyleToShownPaper(browser);
         EXPECT_EQ(browser.HasElement(QStringLiteral("tick")), true);
         if (shown) {
@@ -568,7 +569,7 @@ TEST_F(AppearanceTest, AStyleSheetThatCannotBeReadKeepsTheOldLook) {
     TBrowserHost browser(&place);
     browser.Navigate(folder->File(QStringLiteral("css/Question.html")));
     QFile::remove(folder->File(QStringLiteral("css/Main.css")));
-    PaperShown = true;
+    SetPaperShown(true);
     ApplyStyleToShownPaper(browser);
     // The failed link takes itself out again.
     EXPECT_TRUE(QTest::qWaitFor([&] { return mainLinks(browser) == 1; }, 10000));

@@ -7,6 +7,7 @@
 #include "DialogChecks.h"
 #include "Global.h"
 #include "JMSZ.h"
+#include "PaperList.h"
 #include "ScoreArrows.h"
 #include "ScoreEdit.h"
 #include "SettingsCommands.h"
@@ -350,7 +351,7 @@ TEST_P(AppearanceButtonTest, GivesTheShownPaperTheNewLookAfterOk) {
     QWidget mainPlace;
     TBrowserHost mainBrowser(&mainPlace);
     mainBrowser.Navigate(folder->File(QStringLiteral("css/Question.html")));
-    PaperShown = c.paperShown;
+    SetPaperShown(c.paperShown);
 
     int shown = 0;
     onModal([&](QDialog& dialog) {

@@ -2,6 +2,7 @@
 
 #include "Beep.h"
 #include "Global.h"
+#include "PaperList.h"
 
 #include <QDialog>
 #include <ostream>
@@ -33,7 +34,7 @@ void PrintTo(const Look& look, std::ostream* os) {
 
 void SettingsTest::SetUp() {
     SetLook(StoredLook());
-    PaperShown = false;
+    SetPaperShown(false);
     SetBeepHandler([this] { ++beeps; });
     useBank(SmallBankFiles());
 }

@@ -2,7 +2,7 @@
 
 #include "BrowserHost.h"
 #include "DataFileOpening.h"
-#include "PaperList.h"
+#include "PaperRequest.h"
 #include "ProgramFolders.h"
 #include "QueryRows.h"
 #include "QuestionPage.h"
@@ -30,8 +30,6 @@ QStringList BankTest::rows(const QString& query) const {
 
 void BankTest::showPaper(TBrowserHost& browser, const std::vector<int>& numbers,
                          const QString& title) {
-    SetPaper(numbers);
-    PageMode = 1;
-    BuildQuestionPage(title);
+    BuildQuestionPage(PaperRequest(TPageMode::Catalogue, title, numbers));
     browser.Navigate(QuestionPagePath());
 }

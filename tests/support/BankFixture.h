@@ -26,7 +26,7 @@ protected:
     // Every row, its columns joined by "|".
     QStringList rows(const QString& query) const;
     // Builds the paper of these questions under `title` as a catalogue node's
-    // paper (PageMode 1) and shows it in `browser`.
+    // paper (page mode 1) and shows it in `browser`.
     static void showPaper(TBrowserHost& browser, const std::vector<int>& numbers,
                           const QString& title);
 

@@ -1,14 +1,17 @@
 #include "GradingState.h"
 
-GradingStateGuard::GradingStateGuard()
-    : textAnswers_(TextAnswerList) {
-    for (const auto& tally : TestList)
-        tallies_.push_back(*tally);
-}
+#include "PaperState.h"
 
+GradingStateGuard::GradingStateGuard()
+    : paper_(CopyOfPaper(CurrentPaper())) {}
+
+// The paper shown meanwhile keeps its key and verdicts; only the tallies and
+// the typed answers go back.
 GradingStateGuard::~GradingStateGuard() {
-    TestList.clear();
-    for (const TTest& tally : tallies_)
-        TestList.push_back(std::make_unique<TTest>(tally));
-    TextAnswerList = textAnswers_;
+    TGrading before;
+    for (const auto& entry : CurrentPaper().ShiTiList)
+        before.Verdicts.push_back({entry->IsRight, entry->GivenAnswer});
+    before.TestList = std::move(paper_.TestList);
+    before.TextAnswerList = std::move(paper_.TextAnswerList);
+    RecordGrading(std::move(before));
 }

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "Grading.h"
-#include "TextAnswers.h"
+#include "ShownPaper.h"
 
-#include <vector>
-
-// Saves the outcome of the last grading (TestList, TextAnswerList) while it
-// lives and puts it back when it ends, so that no test leaks its tallies or
-// typed answers into the next one.
+// Saves the outcome of the last grading of the current paper (its verdicts,
+// TestList and TextAnswerList) while it lives and puts it back when it ends,
+// so that no test leaks its tallies or typed answers into the next one.
 class GradingStateGuard final {
 public:
     GradingStateGuard();
@@ -16,6 +13,5 @@ public:
     GradingStateGuard& operator=(const GradingStateGuard&) = delete;
 
 private:
-    std::vector<TTest> tallies_;
-    std::vector<TTextAnswer> textAnswers_;
+    TShownPaper paper_;
 };

@@ -1,19 +1,26 @@
 #include "PaperList.h"
 
-#include "Global.h"
-
 std::vector<int> PaperNumbers() {
-    std::vector<int> numbers;
-    numbers.reserve(XiaoTiList.size());
-    for (const auto& item : XiaoTiList)
-        numbers.push_back(item->XiaoTiHao);
-    return numbers;
+    return CurrentPaper().Request.Numbers();
 }
 
 void SetPaper(const std::vector<int>& numbers) {
-    XiaoTiList.clear();
-    for (const int number : numbers) {
-        XiaoTiList.push_back(std::make_unique<TXiaoTi>());
-        XiaoTiList.back()->XiaoTiHao = number;
-    }
+    EditCurrentPaper([&](TShownPaper& paper) {
+        const TPaperRequest asked = PaperRequest(paper.Request.PageMode, {}, numbers);
+        paper.Request.XiaoTiList = asked.XiaoTiList;
+    });
+}
+
+void EditCurrentPaper(const std::function<void(TShownPaper&)>& edit) {
+    TShownPaper paper = ReplaceCurrentPaper({});
+    edit(paper);
+    ReplaceCurrentPaper(std::move(paper));
+}
+
+void SetPaperShown(bool shown) {
+    EditCurrentPaper([&](TShownPaper& paper) { paper.PaperShown = shown; });
+}
+
+void SetPageMode(int mode) {
+    EditCurrentPaper([&](TShownPaper& paper) { paper.Request.PageMode = TPageMode(mode); });
 }

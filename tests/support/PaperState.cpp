@@ -13,31 +13,29 @@ std::array<std::reference_wrapper<QString>, 8> looks() {
             UIBackColor, UILineSpacing, SoftwareTitle,     SoftwareBrand};
 }
 
-template <typename T> std::vector<T> copied(const std::vector<std::unique_ptr<T>>& list) {
-    std::vector<T> items;
+template <typename T>
+std::vector<std::unique_ptr<T>> copied(const std::vector<std::unique_ptr<T>>& list) {
+    std::vector<std::unique_ptr<T>> items;
     items.reserve(list.size());
     for (const auto& item : list)
-        items.push_back(*item);
+        items.push_back(std::make_unique<T>(*item));
     return items;
-}
-
-template <typename T>
-void restore(std::vector<std::unique_ptr<T>>& list, const std::vector<T>& items) {
-    list.clear();
-    for (const T& item : items)
-        list.push_back(std::make_unique<T>(item));
 }
 
 } // namespace
 
+TShownPaper CopyOfPaper(const TShownPaper& paper) {
+    TShownPaper copy;
+    copy.Request = paper.Request;
+    copy.ShiTiList = copied(paper.ShiTiList);
+    copy.PaperShown = paper.PaperShown;
+    copy.TestList = copied(paper.TestList);
+    copy.TextAnswerList = paper.TextAnswerList;
+    return copy;
+}
+
 PaperStateGuard::PaperStateGuard()
-    : paper_(copied(XiaoTiList))
-    , key_(copied(ShiTiList))
-    , pageMode_(PageMode)
-    , paperShown_(PaperShown)
-    , paperTitle_(PaperTitle)
-    , paperKind_(PaperKind)
-    , earlierAnswers_(EarlierAnswers)
+    : paper_(CopyOfPaper(CurrentPaper()))
     , module_(DataModule1)
     , programFolder_(ProgramFolder())
     , dataFolder_(DataFolder()) {
@@ -46,13 +44,7 @@ PaperStateGuard::PaperStateGuard()
 }
 
 PaperStateGuard::~PaperStateGuard() {
-    restore(XiaoTiList, paper_);
-    restore(ShiTiList, key_);
-    PageMode = pageMode_;
-    PaperShown = paperShown_;
-    PaperTitle = paperTitle_;
-    PaperKind = paperKind_;
-    EarlierAnswers = earlierAnswers_;
+    ReplaceCurrentPaper(std::move(paper_));
     size_t i = 0;
     for (QString& text : looks())
         text = looks_[i++];

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "Global.h"
+#include "ShownPaper.h"
 
 class TDataModule1;
 
-// Saves the whole shared paper state while it lives and puts it back when it
-// ends, so that no test leaks a paper, a mode, a key, the paper's title and
-// kind, earlier answers, the appearance, the data module or the program folder
-// into the next one.
+// Saves the current paper while it lives and puts it back when it ends, with
+// the appearance, the data module and the program folder, so that no test
+// leaks a paper, its grading, the appearance or a data file into the next one.
 class PaperStateGuard final {
 public:
     PaperStateGuard();
@@ -16,15 +15,12 @@ public:
     PaperStateGuard& operator=(const PaperStateGuard&) = delete;
 
 private:
-    std::vector<TXiaoTi> paper_;
-    std::vector<TShiTi> key_;
-    int pageMode_;
-    bool paperShown_;
-    QString paperTitle_;
-    QString paperKind_;
-    QHash<int, QString> earlierAnswers_;
+    TShownPaper paper_;
     std::vector<QString> looks_;
     TDataModule1* module_;
     QString programFolder_;
     QString dataFolder_;
 };
+
+// A copy of `paper`, every entry of its lists copied.
+TShownPaper CopyOfPaper(const TShownPaper& paper);
