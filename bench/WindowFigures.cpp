@@ -14,6 +14,7 @@
 #include "DataFolderSetup.h"
 #include "DataModule.h"
 #include "ErrorReport.h"
+#include "FavouriteList.h"
 #include "Figure.h"
 #include "MainWindow.h"
 #include "PageScript.h"
@@ -135,7 +136,7 @@ double search() {
     const std::vector<int> scope = QuestionSearch::ScopeNumbers(query, bank.Names());
     QuestionSearch::OpenMatches(query, SearchText, scope);
     TFrmSCJST list;
-    list.FillData();
+    list.FillData(TListedQuestions(query));
     list.show();
     QApplication::processEvents();
     const double spent = CpuSeconds() - start;

@@ -13,6 +13,13 @@ void RemoveFavourite(TDbQuery& query, int number) {
     query.ExecSQL();
 }
 
+TListedQuestions ReadFavourites(TDbQuery& query) {
+    OpenFavourites(query);
+    TListedQuestions favourites(query);
+    query.Close();
+    return favourites;
+}
+
 TListedQuestions::TListedQuestions(const TDbQuery& query) {
     if (query.Eof())
         return; // nothing to read, so no column is asked for

@@ -14,6 +14,11 @@ void OpenFavourites(TDbQuery& query);
 // Takes question `number` off the favourites; the query is left closed.
 void RemoveFavourite(TDbQuery& query, int number);
 
+class TListedQuestions;
+// The favourite questions as a list shows them (OpenFavourites), read on
+// `query`, which is left closed. Raises DbError.
+TListedQuestions ReadFavourites(TDbQuery& query);
+
 // The rows of a question list: the result set open on a query, from its
 // current row on, read through the columns 小题号, 题目内容 and 题目类型. It keeps
 // them after the query has moved on, and makes a text only when it is read.

@@ -12,13 +12,13 @@
 
 void ShowFavourites(TBrowserHost& mainBrowser, QWidget* parent) {
     TFrmSCJST dialog(parent);
-    OpenFavourites(DataModule1->ADOQuery2);
-    if (DataModule1->ADOQuery2.Eof()) {
+    TListedQuestions favourites = ReadFavourites(DataModule1->ADOQuery2);
+    if (favourites.Count() == 0) {
         ShowMessage(QStringLiteral("收藏夹是空的，没有可以显示的试题信息！"),
                     QStringLiteral("收藏夹空"), MsgIcon::Information);
         return;
     }
-    dialog.FillData();
+    dialog.FillData(std::move(favourites));
     if (RunModal(dialog) != QDialog::Accepted)
         return;
     BuildAndShowPaper(mainBrowser, PaperRequest(TPageMode::Favourites, QStringLiteral("收藏夹试题"),

@@ -78,8 +78,7 @@ void TFrmSCJST::FormResize() {
                                        StringGrid1->columnWidth(2) - 56);
 }
 
-void TFrmSCJST::FillData() {
-    TListedQuestions listed(DataModule1->ADOQuery2);
+void TFrmSCJST::FillData(TListedQuestions listed) {
     const int current = StringGrid1->currentIndex().row();
     rows_.clear();
     rows_.reserve(listed.Count());
@@ -122,6 +121,5 @@ void TFrmSCJST::BitBtn2Click() {
         return;
     TDbQuery& query = DataModule1->ADOQuery2;
     RemoveFavourite(query, rows_[size_t(entry)].XiaoTiHao);
-    OpenFavourites(query);
-    FillData();
+    FillData(ReadFavourites(query));
 }

@@ -5,14 +5,15 @@
 
 class QPushButton;
 class QTableView;
+class TListedQuestions;
 class TQuestionListModel;
 
-// The question list dialog ("收藏夹试题"): lists the questions of the result set
-// open on DataModule1->ADOQuery2 and chooses all of them, or the one
-// double-clicked, for a paper (Chosen()), closing with QDialog::Accepted; the
-// caller builds the page.
+// The question list dialog ("收藏夹试题"): lists the questions handed to it and
+// chooses all of them, or the one double-clicked, for a paper (Chosen()),
+// closing with QDialog::Accepted; the caller builds the page.
 // It serves the favourites and, with "取消收藏" hidden, the search results.
-// It never runs a query of its own to fill itself: the caller decides what is listed.
+// It never runs a query of its own to fill itself: the caller decides what is
+// listed (only "取消收藏" lists the favourites anew).
 class TFrmSCJST final : public QDialog {
     Q_OBJECT
 public:
@@ -24,10 +25,10 @@ public:
 
     explicit TFrmSCJST(QWidget* parent = nullptr);
 
-    // Lists the rows of the result set open on DataModule1->ADOQuery2 (columns
-    // 小题号, 题目内容, 题目类型) numbered from 1, or one row "没有题目" when it is
-    // empty. Raises DbError when a column is missing; the grid keeps what it showed.
-    void FillData();
+    // Lists `listed` (rows of a result set with the columns 小题号, 题目内容,
+    // 题目类型, which TListedQuestions checks) numbered from 1, or one row
+    // "没有题目" when it is empty.
+    void FillData(TListedQuestions listed);
 
     // "生成试卷": puts every listed question on the paper and closes with OK, or
     // tells the user that the list is empty.

@@ -3,6 +3,7 @@
 #include "BrowserHost.h"
 #include "DataModule.h"
 #include "DialogLook.h"
+#include "FavouriteList.h"
 #include "FavouriteListLayout.h"
 #include "MessageBox.h"
 #include "ModalRunner.h"
@@ -117,19 +118,21 @@ void TFrmSTCZ::BitBtn1Click() {
         return;
     }
     QuestionSearch::OpenMatches(query, LabeledEdit1->text(), scope);
-    if (query.Eof()) {
+    TListedQuestions found(query);
+    query.Close();
+    if (found.Count() == 0) {
         warn(QStringLiteral("没有相应的小题！"));
         return;
     }
-    showResults();
+    showResults(std::move(found));
     accept();
 }
 
-// Lists the result set just opened on ADOQuery2 in place of this dialog.
-void TFrmSTCZ::showResults() {
+// Lists what the search found in place of this dialog.
+void TFrmSTCZ::showResults(TListedQuestions found) {
     hide();
     TFrmSCJST list(parentWidget());
-    list.FillData();
+    list.FillData(std::move(found));
     list.BitBtn2->hide();
     list.setWindowTitle(QStringLiteral("试题查找"));
     if (RunModal(list) != QDialog::Accepted)

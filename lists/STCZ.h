@@ -10,6 +10,7 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class TBrowserHost;
+class TListedQuestions;
 
 // The search dialog ("试题查找"): finds the questions whose text contains the
 // typed text within the ticked categories and lists them in the question list
@@ -43,7 +44,7 @@ private:
     void buildScopePage();
     void FormCreate();
     QStringList tickedNames() const;
-    void showResults();
+    void showResults(TListedQuestions found);
 
     TBrowserHost& mainBrowser_;
 };

@@ -21,10 +21,7 @@ namespace {
 class FavouriteDialog : public ListsTest {
 protected:
     // The dialog as the favourites command fills it.
-    void fill(TFrmSCJST& dialog) {
-        OpenFavourites(module->ADOQuery2);
-        dialog.FillData();
-    }
+    void fill(TFrmSCJST& dialog) { dialog.FillData(ReadFavourites(module->ADOQuery2)); }
 
     // The 题目内容 of these questions, in this order.
     QStringList contents(const std::vector<int>& questions) {
@@ -117,7 +114,7 @@ TEST_F(FavouriteDialog, TheNumberColumnFitsTheLastNumberOfALongList) {
     module->ADOQuery2.OpenLines(
         {QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n "
                         "WHERE x < 1000) SELECT 小题.* FROM 小题, n")});
-    d.FillData();
+    d.FillData(TListedQuestions(module->ADOQuery2));
     const QTableView* grid = d.StringGrid1;
     const int rows = grid->model()->rowCount();
     ASSERT_GE(rows, 10000);
@@ -148,7 +145,7 @@ TEST_F(FavouriteDialog, FillDataListsTheResultSetOpenOnTheSecondQuery) {
             OpenFavourites(module->ADOQuery2);
         else
             module->ADOQuery2.OpenLines({c.query});
-        d.FillData();
+        d.FillData(TListedQuestions(module->ADOQuery2));
         EXPECT_EQ(rowNumbers(d), c.listed);
         QStringList numbering, types;
         for (size_t i = 0; i < c.listed.size(); ++i) {
@@ -214,7 +211,7 @@ TEST_F(FavouriteDialog, NothingToReadNeedsNoColumns) {
             module->ADOQuery2.Close();
         else
             module->ADOQuery2.OpenLines({QStringLiteral("SELECT 1 AS 其他 WHERE 0")});
-        d.FillData();
+        d.FillData(TListedQuestions(module->ADOQuery2));
         EXPECT_TRUE(d.Rows().empty()) << closed;
         EXPECT_EQ(GridColumn(d.StringGrid1, 1), QStringList{QStringLiteral("没有题目")}) << closed;
     }
@@ -225,7 +222,7 @@ TEST_F(FavouriteDialog, AResultSetWithoutTheColumnsLeavesTheGridAsItWas) {
     TFrmSCJST d;
     fill(d);
     module->ADOQuery2.OpenLines({QStringLiteral("SELECT 小题号, 题目内容 FROM 小题")});
-    EXPECT_THROW(d.FillData(), DbError);
+    EXPECT_THROW(d.FillData(TListedQuestions(module->ADOQuery2)), DbError);
     EXPECT_EQ(rowNumbers(d), (std::vector<int>{2, 7}));
     EXPECT_EQ(GridColumn(d.StringGrid1, 1), contents({2, 7}));
 }
