@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
@@ -75,15 +76,17 @@ int writeEscaped(char* to, char32_t codePoint, PageEscape escape) {
     return int(text.size());
 }
 
-// Writes one code point at `to` as GBK or as its escape; returns the bytes written.
+// Writes one code point at `to` as GBK or as its escape; returns the bytes
+// written. All three bytes of the word are stored whatever its length (the
+// room past them is there for the longest escape), which spares a loop.
 int writeCodePoint(char* to, char32_t codePoint, PageEscape escape) {
     const std::uint32_t word = gbkWord(codePoint);
     if (word == NotInGbk)
         return writeEscaped(to, codePoint, escape);
-    const int count = int(word >> 24);
-    for (int b = 0; b < count; ++b)
-        to[b] = char((word >> (8 * b)) & 0xFF);
-    return count;
+    to[0] = char(word & 0xFF);
+    to[1] = char((word >> 8) & 0xFF);
+    to[2] = char((word >> 16) & 0xFF);
+    return int(word >> 24);
 }
 
 // The most bytes one UTF-16 unit or one UTF-8 byte can become: a lone unit
@@ -121,16 +124,11 @@ char32_t utf8CodePointAt(const uchar* bytes, qsizetype i, qsizetype end, qsizety
     return codePoint;
 }
 
-} // namespace
-
-// Room for the worst case is made once; the bytes are written straight into it
-// and the array is cut to what was written.
-void AppendGbk(QByteArray& out, QStringView text, PageEscape escape) {
+// Encodes the text at `to`, which has room for MostBytesPerUnit bytes per
+// unit; returns the end of what was written.
+char* encodeAt(char* to, QStringView text, PageEscape escape) {
     const char16_t* units = text.utf16();
     const qsizetype end = text.size();
-    const qsizetype start = out.size();
-    out.resize(start + end * MostBytesPerUnit);
-    char* to = out.data() + start;
     for (qsizetype i = 0; i < end;) {
         if (units[i] < 0x80) {
             *to++ = char(units[i++]);
@@ -140,15 +138,13 @@ void AppendGbk(QByteArray& out, QStringView text, PageEscape escape) {
         to += writeCodePoint(to, codePointAt(text, i, taken), escape);
         i += taken;
     }
-    out.resize(to - out.constData());
+    return to;
 }
 
-void AppendGbk(QByteArray& out, QByteArrayView utf8, PageEscape escape) {
+// The same for UTF-8 text; null when it is not well formed.
+char* encodeAt(char* to, QByteArrayView utf8, PageEscape escape) {
     const auto* bytes = reinterpret_cast<const uchar*>(utf8.data());
     const qsizetype end = utf8.size();
-    const qsizetype start = out.size();
-    out.resize(start + end * MostBytesPerUnit);
-    char* to = out.data() + start;
     for (qsizetype i = 0; i < end;) {
         if (bytes[i] < 0x80) {
             *to++ = char(bytes[i++]);
@@ -156,16 +152,49 @@ void AppendGbk(QByteArray& out, QByteArrayView utf8, PageEscape escape) {
         }
         qsizetype length = 0;
         const char32_t codePoint = utf8CodePointAt(bytes, i, end, length);
-        if (codePoint == 0) {
-            // Not well formed: the text as Qt decodes it, so that nothing differs.
-            out.resize(start);
-            AppendGbk(out, QStringView(QString::fromUtf8(utf8)), escape);
-            return;
-        }
+        if (codePoint == 0)
+            return nullptr;
         to += writeCodePoint(to, codePoint, escape);
         i += length;
     }
-    out.resize(to - out.constData());
+    return to;
+}
+
+// Whether no byte has its top bit set, eight bytes at a time: the page's own
+// markup goes through here in tens of thousands of pieces.
+bool isAscii(const char* bytes, qsizetype count) {
+    std::uint64_t seen = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t word;
+        memcpy(&word, bytes + i, 8);
+        seen |= word;
+    }
+    for (; i < count; ++i)
+        seen |= std::uint8_t(bytes[i]);
+    return (seen & 0x8080808080808080u) == 0;
+}
+
+} // namespace
+
+// Room for the worst case is made once; the bytes are written straight into it
+// and the array is cut to what was written.
+void AppendGbk(QByteArray& out, QStringView text, PageEscape escape) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size() * MostBytesPerUnit);
+    out.resize(encodeAt(out.data() + start, text, escape) - out.constData());
+}
+
+void AppendGbk(QByteArray& out, QByteArrayView utf8, PageEscape escape) {
+    const qsizetype start = out.size();
+    out.resize(start + utf8.size() * MostBytesPerUnit);
+    if (const char* end = encodeAt(out.data() + start, utf8, escape)) {
+        out.resize(end - out.constData());
+        return;
+    }
+    // Not well formed: the text as Qt decodes it, so that nothing differs.
+    out.resize(start);
+    AppendGbk(out, QStringView(QString::fromUtf8(utf8)), escape);
 }
 
 QByteArray EncodeGbk(QStringView text, PageEscape escape) {
@@ -178,7 +207,7 @@ QByteArray EncodeGbk(QStringView text, PageEscape escape) {
 TPageFile::TPageFile(const QString& path, PageEscape escape)
     : path_(path)
     , escape_(escape) {
-    chunk_.reserve(ChunkSize + ChunkSize / 4);
+    makeRoom(ChunkSize + ChunkSize / 4);
 }
 
 // An unsaved file's new file goes with it (TSyncedFile removes it).
@@ -195,17 +224,21 @@ void TPageFile::Line(QLatin1StringView ascii) {
 }
 
 void TPageFile::Put(QStringView text) {
-    AppendGbk(chunk_, text, escape_);
+    makeRoom(text.size() * MostBytesPerUnit);
+    used_ = encodeAt(room_.get() + used_, text, escape_) - room_.get();
 }
 
 void TPageFile::PutUtf8(QByteArrayView utf8) {
-    AppendGbk(chunk_, utf8, escape_);
+    makeRoom(utf8.size() * MostBytesPerUnit);
+    if (const char* end = encodeAt(room_.get() + used_, utf8, escape_))
+        used_ = end - room_.get();
+    else // not well formed: the text as Qt decodes it, so that nothing differs
+        Put(QStringView(QString::fromUtf8(utf8)));
 }
 
 void TPageFile::Put(QLatin1StringView ascii) {
-    for (const char c : ascii)
-        if (uchar(c) >= 0x80)
-            return Put(QStringView(QString(ascii)));
+    if (!isAscii(ascii.data(), ascii.size()))
+        return Put(QStringView(QString(ascii)));
     appendBytes(ascii.data(), ascii.size());
 }
 
@@ -229,17 +262,28 @@ void TPageFile::EndLine() {
     flushIfFull();
 }
 
-// The bytes are copied straight into the chunk's room. Measured: once other
-// pages had been built and freed in the process, QByteArray::append on these
-// short pieces took a quarter of a page build.
+// The pieces are copied straight into room of our own: the page is written in
+// tens of thousands of short pieces, and the checks and terminator that
+// QByteArray keeps up on every resize were a tenth of a page build.
 void TPageFile::appendBytes(const char* bytes, qsizetype count) {
-    const qsizetype at = chunk_.size();
-    chunk_.resize(at + count);
-    memcpy(chunk_.data() + at, bytes, size_t(count));
+    makeRoom(count);
+    memcpy(room_.get() + used_, bytes, size_t(count));
+    used_ += count;
+}
+
+void TPageFile::makeRoom(qsizetype more) {
+    if (used_ + more <= capacity_)
+        return;
+    const qsizetype capacity = std::max(capacity_ * 2, used_ + more);
+    auto room = std::make_unique<char[]>(size_t(capacity));
+    if (used_ > 0)
+        memcpy(room.get(), room_.get(), size_t(used_));
+    room_ = std::move(room);
+    capacity_ = capacity;
 }
 
 void TPageFile::flushIfFull() {
-    if (chunk_.size() >= ChunkSize)
+    if (used_ >= ChunkSize)
         flush();
 }
 
@@ -255,10 +299,10 @@ void TPageFile::flush() {
         if (!file_->Open())
             fail();
     }
-    if (!file_->Write(chunk_))
+    if (!file_->Write(QByteArray::fromRawData(room_.get(), used_)))
         fail();
-    written_ += chunk_.size();
-    chunk_.resize(0);
+    written_ += used_;
+    used_ = 0;
 }
 
 void TPageFile::Save() {

@@ -36,19 +36,24 @@ public:
     void Put(qint64 number);
     void EndLine();
     // Bytes written so far, the chunk not yet flushed included.
-    qint64 Size() const { return written_ + chunk_.size(); }
+    qint64 Size() const { return written_ + used_; }
     // Replaces the file by the lines written. Raises PageError.
     void Save();
 
 private:
     void appendBytes(const char* bytes, qsizetype count);
+    // Room for `more` bytes after those in the chunk.
+    void makeRoom(qsizetype more);
     void flushIfFull();
     void flush();
     [[noreturn]] void fail() const;
 
     QString path_;
     PageEscape escape_;
-    QByteArray chunk_;
+    // The chunk not yet written: `used_` bytes of room for `capacity_`.
+    std::unique_ptr<char[]> room_;
+    qsizetype used_ = 0;
+    qsizetype capacity_ = 0;
     std::unique_ptr<TSyncedFile> file_; // opened with the first chunk
     qint64 written_ = 0;
 };
