@@ -24,6 +24,26 @@ QString blankForms(const QString& part) {
     return m.hasMatch() ? blank + QLatin1Char('\n') + Normalized(m.captured(1)) : blank;
 }
 
+// Whether the HTML parser would show the text as it is: no markup, character
+// reference or white space (which it collapses), no control or special
+// character it might drop.
+bool showsAsWritten(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == u'<' || u == u'>' || u == u'&' || u == 0x7F || u == 0xFEFF ||
+            (u >= 0xFDD0 && u <= 0xFDEF) || c.isSpace() || c.isSurrogate())
+            return false;
+    }
+    return true;
+}
+
+// The visible text of bank markup. A page of 10,000 questions asks for it of
+// every fill-in key, and most keys are plain words, which spare the parser.
+QString visibleText(const QString& keyHtml) {
+    return showsAsWritten(keyHtml) ? keyHtml
+                                   : QTextDocumentFragment::fromHtml(keyHtml).toPlainText();
+}
+
 bool matchesParts(const QStringList& blanks, const QStringList& parts) {
     if (parts.size() != blanks.size())
         return false;
@@ -54,7 +74,7 @@ QString Normalized(const QString& text) {
 
 std::optional<QStringList> Blanks(const QString& keyHtml) {
     // The key is bank markup: its visible text is what the candidate types.
-    const QString plain = QTextDocumentFragment::fromHtml(keyHtml).toPlainText();
+    const QString plain = visibleText(keyHtml);
     if (plain.contains(QLatin1Char('\n')))
         return std::nullopt;
     QStringList blanks;

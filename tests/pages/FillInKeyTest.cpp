@@ -19,6 +19,25 @@ TEST(FillInKey, OnlyShortSingleLineKeysAreCompared) {
     EXPECT_FALSE(FillInKey::Blanks(QStringLiteral("甲；；乙")));
 }
 
+// A key in plain words gives the blanks the HTML parser gives it: an empty
+// element after it makes it markup, which only the parser reads.
+TEST(FillInKey, PlainKeysGiveTheBlanksOfTheirMarkup) {
+    const char16_t* const keys[] = {
+        u"空间",           u"n(n-1)/2",       u"支撑软件（又称工具软件）",
+        u"１２３；ａｂｃ", u"\"x\" 'y'",      u"a;b；c",
+        u"—…·、。",        u"软\u00ADhyphen", u"零\u200B宽",
+        u"\u3000前空",     u"尾空 ",          u"A>B",
+        u"i&lt;j",         u"甲  乙",         u"😀笑",
+        u"\uFEFF标记",     u"C++；Java；C#",  u"",
+        u"\t制表"};
+    for (const char16_t* key : keys) {
+        const QString text = QString::fromUtf16(key);
+        EXPECT_EQ(FillInKey::Blanks(text),
+                  FillInKey::Blanks(text + QStringLiteral("<span></span>")))
+            << text.toStdString();
+    }
+}
+
 TEST(FillInKey, TypedTextIsComparedWithoutWidthAndExtraBlanks) {
     const struct {
         const char* key;
