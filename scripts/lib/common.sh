@@ -38,3 +38,11 @@ tikora_build() {
     cmake -S "$TIKORA_ROOT" -B "$TIKORA_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build "$TIKORA_BUILD" --parallel "$(nproc)"
 }
+
+# Test programs at once: one a core, at most eight (each starts browsers of
+# its own), at least two.
+tikora_test_jobs() {
+    local cores
+    cores=$(nproc)
+    if [ "$cores" -gt 8 ]; then echo 8; elif [ "$cores" -lt 2 ]; then echo 2; else echo "$cores"; fi
+}

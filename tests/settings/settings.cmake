@@ -1,6 +1,6 @@
 # The score settings and the appearance settings: real data files in temporary
 # program folders, the preview in the real browser.
-tikora_test(settings_tests
+tikora_test(settings_tests SHARDS 2
     SOURCES
         settings/SettingsTest.cpp
         settings/ScoreSettingsTest.cpp
