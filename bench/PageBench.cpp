@@ -21,7 +21,7 @@ QString compileBank(const QString& folder) {
     BankErrors errors;
     const Bank bank = ReadBank(QStringLiteral(TIKORA_BANK_DIR), errors);
     ValidateBank(bank, QStringLiteral(TIKORA_CSS_DIR "/文章"), errors);
-    const QString path = folder + QStringLiteral("/TIKO.db");
+    QString path = folder + QStringLiteral("/TIKO.db");
     WriteBank(bank, path, DeploymentSettings::Defaults());
     return path;
 }

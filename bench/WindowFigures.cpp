@@ -121,6 +121,8 @@ public:
         names_ = QuestionSearch::ScopeEntryNames(module_.ADOQuery2);
     }
     ~OpenBank() { DataModule1 = nullptr; }
+    OpenBank(const OpenBank&) = delete;
+    OpenBank& operator=(const OpenBank&) = delete;
     TDataModule1& Module() { return module_; }
     const QStringList& Names() const { return names_; }
 

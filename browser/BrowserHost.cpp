@@ -212,7 +212,7 @@ void TBrowserHost::Navigate(const QString& target) {
 }
 
 QUrl TBrowserHost::localUrl(const QString& target) const {
-    const QUrl url = targetUrl(target);
+    QUrl url = targetUrl(target);
     if (!url.isValid() || !TLocalOnlyInterceptor::IsLocal(url))
         throw BrowserError(QStringLiteral("浏览器只能打开本机的文件，不能打开“%1”。").arg(target));
     return url;

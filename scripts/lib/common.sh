@@ -3,16 +3,19 @@
 
 TIKORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 TIKORA_BUILD="$TIKORA_ROOT/build"
+# How many compilers, checks or tests run at once.
+TIKORA_JOBS=${TIKORA_JOBS:-$(nproc)}
 
 # Debian packages: compiler and build tools, Qt 6 with WebEngine, SQLite, the
 # Chinese font and Qt's Chinese translations, GoogleTest; dpkg-dev for the
 # package's dependencies, the validators of the desktop entry and metainfo,
-# clang-format for the style check, and strace for the kill points.
+# clang-format and clang-tidy for the style and fault checks, node for the
+# syntax of the page scripts, and strace for the kill points.
 TIKORA_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-webengine-dev qt6-translations-l10n libqt6opengl6-dev
     libsqlite3-dev libgl-dev fonts-noto-cjk libgtest-dev libbenchmark-dev
-    dpkg-dev desktop-file-utils appstream clang-format
+    dpkg-dev desktop-file-utils appstream clang-format clang-tidy nodejs
     qt6-charts-dev poppler-utils strace libzip-dev libxlsxwriter-dev
 )
 
@@ -34,9 +37,10 @@ tikora_install_packages() {
         "${missing[@]}"
 }
 
+# Extra arguments go to the configuration (scripts/test: warnings as errors).
 tikora_build() {
-    cmake -S "$TIKORA_ROOT" -B "$TIKORA_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$TIKORA_BUILD" --parallel "$(nproc)"
+    cmake -S "$TIKORA_ROOT" -B "$TIKORA_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$TIKORA_BUILD" --parallel "$TIKORA_JOBS"
 }
 
 # Test programs at once: one a core, at most eight (each starts browsers of

@@ -36,6 +36,7 @@ protected:
 
     std::vector<int> answerKey() const {
         std::vector<int> numbers;
+        numbers.reserve(CurrentPaper().ShiTiList.size());
         for (const auto& question : CurrentPaper().ShiTiList)
             numbers.push_back(question->XiaoTiHao);
         return numbers;
