@@ -6,6 +6,7 @@
 #include "Grading.h"
 #include "MessageBox.h"
 #include "ModalRunner.h"
+#include "ScriptFile.h"
 #include "ShowTestResult.h"
 #include "ShownPaper.h"
 
@@ -17,18 +18,6 @@
 namespace {
 
 constexpr int RedFromSeconds = 5 * 60;
-
-// Hides every answer label and answer of the page with a rule that outranks the
-// page's own inline styles, so that no script of the page can open them.
-const QString LockAnswersScript = QStringLiteral(
-    "(function () {"
-    "  var s = document.getElementById('tikora-exam-lock');"
-    "  if (s) return;"
-    "  s = document.createElement('style');"
-    "  s.id = 'tikora-exam-lock';"
-    "  s.textContent = '[id^=\"ShowButton\"], span[id^=\"Answer\"] { display: none !important; }';"
-    "  (document.head || document.documentElement).appendChild(s);"
-    "})()");
 
 const QString UnlockAnswersScript =
     QStringLiteral("(function () {"
@@ -184,7 +173,8 @@ bool TExamRoom::RefusesAnswerAgain() {
 }
 
 void TExamRoom::lockAnswers(bool locked) {
-    browser_.RunScript(locked ? LockAnswersScript : UnlockAnswersScript);
+    browser_.RunScript(locked ? ScriptFile(QStringLiteral(":/app/scripts/lock-answers.js"))
+                              : UnlockAnswersScript);
 }
 
 void TExamRoom::closeInputs() {

@@ -7,6 +7,7 @@
 #include "ModalRunner.h"
 #include "PageScript.h"
 #include "ScriptFailure.h"
+#include "ScriptFile.h"
 #include "ScriptLiteral.h"
 
 #include <QApplication>
@@ -109,10 +110,7 @@ std::shared_ptr<bool> endOnRendererExit(QWebEnginePage& page, const TLocalWait& 
 // per call and only under the names asked for.
 QString findElementFunction() {
     return ElementLookupFunctions() +
-           QStringLiteral("var wanted = new Set(keys);\n"
-                          "var named = indexNames(document.querySelectorAll('[name]'),\n"
-                          "    function (name) { return wanted.has(name); });\n"
-                          "function find(key) { return findElement(named, key); }\n");
+           ScriptFile(QStringLiteral(":/browser/scripts/element-call.js"));
 }
 
 // The wait cursor for as long as it lives.
@@ -376,18 +374,10 @@ void TBrowserHost::AddPageScript(const QString& name, const QString& source) {
 }
 
 QVariant TBrowserHost::RunScript(const QString& statement) {
-    // The statement runs as global code (indirect eval), as if the page had it in
-    // a script block; whatever it throws comes back as a marked result.
     const QVariantMap reply =
-        evaluate(QStringLiteral("(function () {\n"
-                                "    try {\n"
-                                "        return { ok: true, value: (0, eval)(%1) };\n"
-                                "    } catch (e) {\n"
-                                "        return { ok: false, kind: e && e.name,\n"
-                                "                 error: String(e && e.message) };\n"
-                                "    }\n"
-                                "})()")
-                     .arg(ScriptString(statement)))
+        evaluate(ScriptCall(QStringLiteral("statement"),
+                            ScriptFile(QStringLiteral(":/browser/scripts/run-statement.js")),
+                            ScriptString(statement)))
             .toMap();
     if (!reply.value(QStringLiteral("ok")).toBool())
         throw BrowserError(ScriptFailure(statement, reply.value(QStringLiteral("kind")).toString(),
@@ -397,8 +387,8 @@ QVariant TBrowserHost::RunScript(const QString& statement) {
 
 QVariant TBrowserHost::EvaluateOnElements(const QString& body, const QStringList& keys,
                                           const QString& extra) {
-    return evaluate(QStringLiteral("(function (keys, extra) {\n%1%2\n})(%3, %4)")
-                        .arg(findElementFunction(), body, ScriptArray(keys), ScriptString(extra)));
+    return evaluate(ScriptCall(QStringLiteral("keys, extra"), findElementFunction() + body,
+                               ScriptArray(keys) + QStringLiteral(", ") + ScriptString(extra)));
 }
 
 bool TBrowserHost::HasElement(const QString& idOrName) {
@@ -416,16 +406,8 @@ bool TBrowserHost::Checked(const QString& idOrName) {
 QList<bool> TBrowserHost::CheckedStates(const QStringList& idsOrNames) {
     if (idsOrNames.isEmpty())
         return {};
-    // Stops at the first key that names no element.
     const QVariantList states =
-        EvaluateOnElements(QStringLiteral("var states = [];\n"
-                                          "for (var k = 0; k < keys.length; k++) {\n"
-                                          "    var e = find(keys[k]);\n"
-                                          "    if (!e)\n"
-                                          "        break;\n"
-                                          "    states.push(e.checked === true);\n"
-                                          "}\n"
-                                          "return states;"),
+        EvaluateOnElements(ScriptFile(QStringLiteral(":/browser/scripts/checked-states.js")),
                            idsOrNames)
             .toList();
     if (states.size() > idsOrNames.size())
@@ -444,15 +426,8 @@ void TBrowserHost::SetColor(const QString& idOrName, const QString& colorName) {
 void TBrowserHost::SetColors(const QStringList& idsOrNames, const QString& colorName) {
     if (idsOrNames.isEmpty())
         return;
-    const QVariant colored =
-        EvaluateOnElements(QStringLiteral("for (var k = 0; k < keys.length; k++) {\n"
-                                          "    var e = find(keys[k]);\n"
-                                          "    if (!e)\n"
-                                          "        return k;\n"
-                                          "    e.style.color = extra;\n"
-                                          "}\n"
-                                          "return keys.length;"),
-                           idsOrNames, colorName);
+    const QVariant colored = EvaluateOnElements(
+        ScriptFile(QStringLiteral(":/browser/scripts/set-colors.js")), idsOrNames, colorName);
     bool isNumber = false;
     const qsizetype count = colored.toLongLong(&isNumber);
     if (!isNumber || count < 0 || count > idsOrNames.size())
@@ -471,17 +446,11 @@ void TBrowserHost::WriteLines(const QStringList& lines) {
 }
 
 QString TBrowserHost::WriteLinesScript(const QStringList& lines) {
-    // A document that has finished loading is opened anew by its first line, as
-    // writing into a finished document does; an open document is still
-    // "loading" and takes the following lines where the last one ended.
     // The lines go to the parser as one text: the same document as a writeln
     // of each, without waking the parser once per line.
-    return QStringLiteral("(function (text) {\n"
-                          "    if (document.readyState !== 'loading')\n"
-                          "        document.open();\n"
-                          "    document.write(text);\n"
-                          "})(%1)")
-        .arg(ScriptString(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')));
+    return ScriptCall(QStringLiteral("text"),
+                      ScriptFile(QStringLiteral(":/browser/scripts/write-lines.js")),
+                      ScriptString(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')));
 }
 
 void TBrowserHost::PrintPreview(QWidget* parent, const QString& printStyle) {
@@ -523,18 +492,9 @@ void TBrowserHost::PrintPreview(QWidget* parent, const QString& printStyle) {
 }
 
 void TBrowserHost::addPrintStyle(const QString& css) {
-    evaluate(
-        QStringLiteral("(function (css) {\n"
-                       "    var style = document.getElementById('tikora-print-style');\n"
-                       "    if (!style) {\n"
-                       "        style = document.createElement('style');\n"
-                       "        style.id = 'tikora-print-style';\n"
-                       "        style.media = 'print';\n"
-                       "        (document.head || document.documentElement).appendChild(style);\n"
-                       "    }\n"
-                       "    style.textContent = css;\n"
-                       "})(%1)")
-            .arg(ScriptString(css)));
+    evaluate(ScriptCall(QStringLiteral("css"),
+                        ScriptFile(QStringLiteral(":/browser/scripts/print-style.js")),
+                        ScriptString(css)));
 }
 
 void TBrowserHost::Replace() {

@@ -2,6 +2,7 @@
 #include "FormListScript.h"
 #include "LazyLayoutStyle.h"
 #include "PageScript.h"
+#include "ScriptFile.h"
 #include "ScriptLiteral.h"
 
 #include <QDir>
@@ -44,24 +45,13 @@ QString folderWithSeparator(const QString& folder) {
 // page anywhere else keeps the browser's own `external`.
 QString bridgeScript(const QString& folder) {
     const QUrl folderUrl = QUrl::fromLocalFile(folderWithSeparator(folder));
-    return QStringLiteral(
-               "(function () {\n"
-               "    var host = %1, folder = %2, marker = %3;\n"
-               "    try {\n"
-               "        if (location.protocol !== 'file:' || location.host !== host ||\n"
-               "            decodeURIComponent(location.pathname).indexOf(folder) !== 0)\n"
-               "            return;\n"
-               "    } catch (e) {\n"
-               "        return;\n"
-               "    }\n"
-               "    window.external = {\n"
-               "        DoSeaarchData: function (text) {\n"
-               "            return prompt(marker, String(text));\n"
-               "        }\n"
-               "    };\n"
-               "})();")
-        .arg(ScriptString(folderUrl.host()), ScriptString(folderUrl.path(QUrl::FullyDecoded)),
-             ScriptString(bridgeMarker()));
+    return ScriptCall(QStringLiteral("host, folder, marker"),
+                      ScriptFile(QStringLiteral(":/browser/scripts/external-bridge.js")),
+                      QStringList{ScriptString(folderUrl.host()),
+                                  ScriptString(folderUrl.path(QUrl::FullyDecoded)),
+                                  ScriptString(bridgeMarker())}
+                          .join(QStringLiteral(", "))) +
+           QLatin1Char(';');
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "LazyLayoutStyle.h"
 
+#include "AdoptedStyle.h"
 #include "PageScript.h"
 
 #include <QWebEngineScript>
@@ -24,26 +25,7 @@ QWebEngineScript LazyLayoutScript() {
     // An adopted style sheet: no element is added to the page. It is made when
     // the parser has created the first elements (a sheet made before that does
     // not take effect), which is before the page is first laid out.
-    QString css = LazyLayoutCss;
-    css.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return PageScript(QStringLiteral("tikora-lazy-layout"),
-                      QStringLiteral("(function () {\n"
-                                     "    function adopt() {\n"
-                                     "        var sheet = new CSSStyleSheet();\n"
-                                     "        sheet.replaceSync('%1');\n"
-                                     "        document.adoptedStyleSheets =\n"
-                                     "            document.adoptedStyleSheets.concat([sheet]);\n"
-                                     "    }\n"
-                                     "    if (document.documentElement) {\n"
-                                     "        adopt();\n"
-                                     "        return;\n"
-                                     "    }\n"
-                                     "    var watch = new MutationObserver(function () {\n"
-                                     "        watch.disconnect();\n"
-                                     "        adopt();\n"
-                                     "    });\n"
-                                     "    watch.observe(document, { childList: true });\n"
-                                     "})();")
-                          .arg(css),
+                      AdoptStyleStatement(LazyLayoutCss) + QLatin1Char(';'),
                       QWebEngineScript::DocumentCreation, QWebEngineScript::ApplicationWorld);
 }

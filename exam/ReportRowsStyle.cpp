@@ -1,5 +1,7 @@
 #include "ReportRowsStyle.h"
 
+#include "AdoptedStyle.h"
+
 namespace {
 
 // The cells keep the widths of their width attributes, borders included as a
@@ -19,11 +21,5 @@ const char* const RowsCss = "@media screen {"
 } // namespace
 
 QString ReportRowsStyleStatement() {
-    return QStringLiteral("(function () {\n"
-                          "    var sheet = new CSSStyleSheet();\n"
-                          "    sheet.replaceSync('%1');\n"
-                          "    document.adoptedStyleSheets =\n"
-                          "        document.adoptedStyleSheets.concat([sheet]);\n"
-                          "})()")
-        .arg(QString::fromLatin1(RowsCss));
+    return AdoptStyleStatement(QString::fromLatin1(RowsCss));
 }

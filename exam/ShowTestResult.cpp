@@ -5,6 +5,7 @@
 #include "Grading.h"
 #include "MessageBox.h"
 #include "ReportRowsStyle.h"
+#include "ScriptFile.h"
 #include "ScriptLiteral.h"
 #include "ShownPaper.h"
 #include "SpareBrowser.h"
@@ -103,15 +104,9 @@ void TFrmShowTestResult::completePrepared(const QStringList& byType) {
             changed << QString::number(i + 1) << cells;
     }
     preparedCells_.clear();
-    WebBrowser1->RunScript(
-        QStringLiteral("(function (changed) {\n"
-                       "    var rows = document.querySelector('table').rows, at = [2, 4, 5];\n"
-                       "    for (var i = 0; i < changed.length; i += 4)\n"
-                       "        for (var c = 0; c < 3; c++)\n"
-                       "            rows[Number(changed[i])].cells[at[c]].textContent =\n"
-                       "                changed[i + 1 + c];\n"
-                       "})(%1)")
-            .arg(ScriptArray(changed)));
+    WebBrowser1->RunScript(ScriptCall(QStringLiteral("changed"),
+                                      ScriptFile(QStringLiteral(":/exam/scripts/report-cells.js")),
+                                      ScriptArray(changed)));
     WebBrowser1->WriteLines(ReportTailLines(TestList, totals_, byType));
     // Ends the written document, so the page counts as loaded.
     WebBrowser1->RunScript(QStringLiteral("document.close()"));

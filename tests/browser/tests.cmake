@@ -8,4 +8,5 @@ tikora_test(browser_tests
         browser/ExternalBridgeTest.cpp
         browser/FavouriteMarkTest.cpp
         browser/LongWorkTest.cpp
+        browser/ScriptFileTest.cpp
     LINKS tikora_browser)
