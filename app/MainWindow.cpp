@@ -39,7 +39,7 @@ TFrmMain::~TFrmMain() = default;
 bool TFrmMain::openDataFile() {
     const QString dataFile = DataFilePath();
     // A scratch copy left by an older version of the program is of no use any more.
-    QFile::remove(DataFolder() + QStringLiteral("temp.db"));
+    QFile::remove(OldScratchCopyPath());
     DataFileStartup::Tidy(dataFile);
     const QFileInfo info(dataFile);
     // The owner's write bit counts too: root may write anything, but a file the

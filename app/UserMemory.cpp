@@ -40,7 +40,7 @@ TUserMemory::TUserMemory(TFrmMain& window)
 
 QSettings TUserMemory::Settings() {
     // In the user's data folder, beside the data file: the program writes nowhere else.
-    return QSettings(DataFolder() + QStringLiteral("tikora-user.ini"), QSettings::IniFormat);
+    return QSettings(UserMemoryPath(), QSettings::IniFormat);
 }
 
 void TUserMemory::ShowWindow() {

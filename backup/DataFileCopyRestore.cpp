@@ -4,6 +4,7 @@
 #include "DataFileCopy.h"
 #include "DataFileFormat.h"
 #include "DataFileOpening.h"
+#include "DataFolderNames.h"
 #include "DataImageCheck.h"
 #include "DbConnection.h"
 #include "DbQuery.h"
@@ -128,7 +129,7 @@ void checkStaged(const QString& staged, const QString& incoming,
 } // namespace
 
 QString SafetyCopyOf(const QString& dataFile) {
-    return dataFile + QStringLiteral(".bak");
+    return dataFile + SafetyCopySuffix;
 }
 
 void RestoreDataFile(const QString& incoming, const QString& dataFile, TDbConnection* connection,

@@ -4,6 +4,7 @@
 #include "DataError.h"
 #include "DataFileCopy.h"
 #include "DataFileCopyRestore.h"
+#include "DataFolderNames.h"
 #include "DataImageCheck.h"
 #include "DataModule.h"
 #include "MessageBox.h"
@@ -41,7 +42,7 @@ bool damaged() {
 } // namespace
 
 QString RunMarkerOf(const QString& dataFile) {
-    return dataFile + QStringLiteral(".running");
+    return dataFile + RunMarkerSuffix;
 }
 
 void Tidy(const QString& dataFile) {

@@ -1,6 +1,7 @@
 #include "BankBuildFigures.h"
 
 #include "DataFileOpening.h"
+#include "DataFolderNames.h"
 #include "DbConnection.h"
 #include "DeploymentSettings.h"
 #include "Schema.h"
@@ -46,7 +47,7 @@ void runBuild(const QTemporaryDir& out) {
     QProcess tool;
     tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tikora-db"),
-               {QStringLiteral("build"), bankFolder(), out.filePath(QStringLiteral("TIKO.db")),
+               {QStringLiteral("build"), bankFolder(), out.filePath(DataFileName),
                 QStringLiteral("--css"), BenchBankFolder(100000) + QStringLiteral("css")});
     if (!tool.waitForFinished(-1) || tool.exitStatus() != QProcess::NormalExit ||
         tool.exitCode() != 0)
@@ -137,7 +138,7 @@ double bankBuildFloor() {
     std::vector<std::pair<const char*, std::vector<Row>>> tables;
     {
         TDbConnection built;
-        OpenDataFile(built, BenchBankFolder(100000) + QStringLiteral("TIKO.db"));
+        OpenDataFile(built, BenchBankFolder(100000) + DataFileName);
         for (const char* table : BankTables)
             tables.emplace_back(table, readRows(built.Handle(), table));
     }
@@ -149,7 +150,7 @@ double bankBuildFloor() {
         characters += QString(decoder.decode(file.readAll())).size();
     });
     TDbConnection connection;
-    connection.OpenImage(out.filePath(QStringLiteral("TIKO.db")), true,
+    connection.OpenImage(out.filePath(DataFileName), true,
                          DeploymentSettings::Defaults().restingHeader);
     Schema::Create(connection);
     connection.Execute(QStringLiteral("BEGIN"));
@@ -187,7 +188,7 @@ double bankBuildCopyFloor() {
     const QString source = work.filePath(QStringLiteral("rows.db"));
     {
         TDbConnection built;
-        OpenDataFile(built, BenchBankFolder(100000) + QStringLiteral("TIKO.db"));
+        OpenDataFile(built, BenchBankFolder(100000) + DataFileName);
         sqlite3* plain = openPlain(source);
         exec(plain, Schema::CreateSql().toUtf8());
         exec(plain, "BEGIN");
@@ -199,7 +200,7 @@ double bankBuildCopyFloor() {
     const double start = CpuSeconds();
     qint64 bytes = 0;
     forEachBankFile([&](QFile& file) { bytes += file.readAll().size(); });
-    sqlite3* db = openPlain(work.filePath(QStringLiteral("TIKO.db")));
+    sqlite3* db = openPlain(work.filePath(DataFileName));
     exec(db, Schema::CreateSql().toUtf8());
     exec(db, "ATTACH " + QByteArray("'") + source.toUtf8() + "' AS rows");
     exec(db, "BEGIN");

@@ -1,6 +1,7 @@
 #include "MockDrawFigures.h"
 
 #include "DataFileOpening.h"
+#include "DataFolderNames.h"
 #include "DataModule.h"
 #include "MockExamChoices.h"
 #include "PaperDrawing.h"
@@ -29,7 +30,7 @@ MockExamSettings fullPaper(TDbQuery& query) {
 
 double mockDraw() {
     TDataModule1 module;
-    OpenDataFile(module.ADOConnection1, BenchBankFolder(100000) + QStringLiteral("TIKO.db"));
+    OpenDataFile(module.ADOConnection1, BenchBankFolder(100000) + DataFileName);
     const MockExamSettings settings = fullPaper(module.ADOQuery2);
     std::mt19937 random(1);
     std::vector<double> samples;
@@ -52,7 +53,7 @@ double mockDraw() {
 // One statement that returns the candidates of every source with their types.
 double mockDrawFloor() {
     TDbConnection connection;
-    OpenDataFile(connection, BenchBankFolder(100000) + QStringLiteral("TIKO.db"));
+    OpenDataFile(connection, BenchBankFolder(100000) + DataFileName);
     const char* sql = "SELECT 小题号,题目类型 FROM 小题 WHERE 小题号=大题号 AND 所属编号 IN "
                       "(SELECT 编号 FROM 题目类别 WHERE 父级编号 IN (SELECT 编号 FROM 题目类别 "
                       "WHERE 父级编号 IN (SELECT 编号 FROM 题目类别 WHERE 属性='0')))";

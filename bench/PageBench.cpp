@@ -4,6 +4,7 @@
 #include "BankValidator.h"
 #include "BankWriter.h"
 #include "DataFileOpening.h"
+#include "DataFolderNames.h"
 #include "DataModule.h"
 #include "DeploymentSettings.h"
 #include "ProgramFolders.h"
@@ -21,7 +22,7 @@ QString compileBank(const QString& folder) {
     BankErrors errors;
     const Bank bank = ReadBank(QStringLiteral(TIKORA_BANK_DIR), errors);
     ValidateBank(bank, QStringLiteral(TIKORA_CSS_DIR "/文章"), errors);
-    QString path = folder + QStringLiteral("/TIKO.db");
+    QString path = folder + QStringLiteral("/") + DataFileName;
     WriteBank(bank, path, DeploymentSettings::Defaults());
     return path;
 }

@@ -1,6 +1,7 @@
 #include "PaperBuildFigures.h"
 
 #include "DataFileOpening.h"
+#include "DataFolderNames.h"
 #include "DataModule.h"
 #include "HeapPeak.h"
 #include "ProgramFolders.h"
@@ -22,7 +23,7 @@ public:
     explicit OpenBank(int questions)
         : folder_(BenchBankFolder(questions)) {
         SetProgramFolder(folder_);
-        OpenDataFile(module_.ADOConnection1, folder_ + QStringLiteral("TIKO.db"));
+        OpenDataFile(module_.ADOConnection1, folder_ + DataFileName);
         DataModule1 = &module_;
     }
     ~OpenBank() { DataModule1 = nullptr; }

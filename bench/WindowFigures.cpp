@@ -11,6 +11,7 @@
 #include "BrowserPage.h"
 #include "ChineseDates.h"
 #include "DataFileOpening.h"
+#include "DataFolderNames.h"
 #include "DataFolderSetup.h"
 #include "DataModule.h"
 #include "ErrorReport.h"
@@ -116,7 +117,7 @@ const QString SearchText = QStringLiteral("二叉树");
 class OpenBank final {
 public:
     OpenBank() {
-        OpenDataFile(module_.ADOConnection1, BenchBankFolder(100000) + QStringLiteral("TIKO.db"));
+        OpenDataFile(module_.ADOConnection1, BenchBankFolder(100000) + DataFileName);
         DataModule1 = &module_;
         names_ = QuestionSearch::ScopeEntryNames(module_.ADOQuery2);
     }

@@ -3,6 +3,7 @@
 #include "ContainsText.h"
 #include "DataError.h"
 #include "DataFileFormat.h"
+#include "DataFolderNames.h"
 #include "EngineErrorText.h"
 #include "PinyinCollation.h"
 #include "ShiftedVfs.h"
@@ -68,7 +69,7 @@ TDbConnection::~TDbConnection() {
 
 QString TDbConnection::BuildConnectionString(const QString& programFolder,
                                              const QString& password) {
-    return ConnectionStringFor(programFolder + QStringLiteral("TIKO.db"), password);
+    return ConnectionStringFor(programFolder + DataFileName, password);
 }
 
 QString TDbConnection::ConnectionStringFor(const QString& dataFile, const QString& password) {

@@ -1,5 +1,7 @@
 #include "DeploymentSettings.h"
 
+#include "DataFolderNames.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +30,7 @@ DeploymentSettings DeploymentSettings::Defaults() {
 
 DeploymentSettings DeploymentSettings::ForFolder(const QString& folder) {
     DeploymentSettings s = Defaults();
-    const QString path = QDir(folder).filePath(QStringLiteral("tikora.ini"));
+    const QString path = QDir(folder).filePath(DeploymentSettingsName);
     if (!QFileInfo::exists(path))
         return s;
     QSettings ini(path, QSettings::IniFormat);

@@ -1,5 +1,6 @@
 #include "DataFolderSetup.h"
 
+#include "DataFolderNames.h"
 #include "ProgramFolders.h"
 
 #include <QCoreApplication>
@@ -11,8 +12,6 @@
 #include <QTemporaryFile>
 
 namespace {
-
-const QString DataFileName = QStringLiteral("TIKO.db");
 
 bool holdsShippedFiles(const QString& folder) {
     return QFileInfo(folder + QStringLiteral("/css")).isDir();
@@ -59,7 +58,7 @@ bool copyMissingTree(const QString& from, const QString& to) {
 bool copyDataFile(const QString& from, const QString& to) {
     if (QFileInfo::exists(to) || !QFileInfo::exists(from))
         return true;
-    const QString scratch = to + QStringLiteral(".copying");
+    const QString scratch = to + CopyingSuffix;
     QFile source(from);
     QFile target(scratch);
     if (!source.open(QIODevice::ReadOnly) ||
@@ -79,7 +78,7 @@ bool copyDataFile(const QString& from, const QString& to) {
 }
 
 bool fillUserFolder(const QString& programFolder, const QString& userFolder) {
-    const QString ini = QStringLiteral("/tikora.ini");
+    const QString ini = QStringLiteral("/") + DeploymentSettingsName;
     return QDir().mkpath(userFolder) &&
            copyMissingTree(programFolder + QStringLiteral("/css"),
                            userFolder + QStringLiteral("/css")) &&
@@ -87,8 +86,8 @@ bool fillUserFolder(const QString& programFolder, const QString& userFolder) {
                            userFolder + QStringLiteral("/images")) &&
            (!QFileInfo::exists(programFolder + ini) ||
             copyMissingFile(programFolder + ini, userFolder + ini)) &&
-           copyDataFile(programFolder + QLatin1Char('/') + DataFileName,
-                        userFolder + QLatin1Char('/') + DataFileName);
+           copyDataFile(programFolder + QStringLiteral("/") + DataFileName,
+                        userFolder + QStringLiteral("/") + DataFileName);
 }
 
 } // namespace

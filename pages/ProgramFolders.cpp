@@ -1,5 +1,7 @@
 #include "ProgramFolders.h"
 
+#include "DataFolderNames.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -37,7 +39,7 @@ void SetDataFolder(const QString& folder) {
 }
 
 QString DataFilePath() {
-    return DataFolder() + QStringLiteral("TIKO.db");
+    return DataFolder() + DataFileName;
 }
 
 QString WebFolder() {
@@ -56,12 +58,20 @@ QString ArticlePath(const QString& name) {
     return WebFolder() + QStringLiteral("文章/") + name;
 }
 
+QString UserMemoryPath() {
+    return DataFolder() + UserMemoryName;
+}
+
+QString OldScratchCopyPath() {
+    return DataFolder() + OldScratchCopyName;
+}
+
 QString LockFilePath() {
     return LockFilePath(DataFolder());
 }
 
 QString LockFilePath(const QString& dataFolder) {
-    return withSeparator(dataFolder) + QStringLiteral("tikora.lock");
+    return withSeparator(dataFolder) + LockFileName;
 }
 
 QString DefaultBackupFolder() {

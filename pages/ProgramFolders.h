@@ -18,12 +18,15 @@ void SetProgramFolder(const QString& folder);
 QString DataFolder();
 void SetDataFolder(const QString& folder);
 
-// The files of the data folder.
+// The files of the data folder, named in DataFolderNames.h; the deployment
+// settings (tikora.ini) lie beside the data file, read by DeploymentSettings.
 QString DataFilePath();                   // TIKO.db
 QString WebFolder();                      // css/: the pages that get `external`
 QString QuestionPagePath();               // css/Question.html
 QString StyleSheetPath();                 // css/Main.css
 QString ArticlePath(const QString& name); // css/文章/<name>
+QString UserMemoryPath();                 // tikora-user.ini: what is remembered per user
+QString OldScratchCopyPath();             // temp.db: an older version's, removed when met
 QString LockFilePath();                   // tikora.lock: held while the program runs
 // The lock of a given data folder: a start checks it before it names the folder.
 QString LockFilePath(const QString& dataFolder);
