@@ -80,7 +80,7 @@ void AddKeyboardCommands(TFrmMain& w) {
     addKey(w, {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
            [&w] { w.ToolButton8Click(); });
     addKey(w, {QKeySequence(Qt::CTRL | Qt::Key_F)},
-           [&w] { w.TileBar()->ActClickExecute(w.TileBar()->Tile(2)); });
+           [&w] { w.TileBar()->ActClickExecute(w.TileBar()->Tile(SearchTile)); });
     addKey(w, {QKeySequence(Qt::Key_F11)}, [&w] { w.ToolButton9Click(); });
     addKey(w, {QKeySequence(Qt::CTRL | Qt::Key_P)}, [&w] { w.ToolButton7Click(); });
     addKey(w,

@@ -22,6 +22,7 @@
 #include "ShownPaper.h"
 #include "StyleSheet.h"
 #include "SystemParameters.h"
+#include "TileBar.h"
 #include "UserMemory.h"
 
 #include <QCloseEvent>
@@ -122,32 +123,32 @@ void TFrmMain::runTileCommand(int tag) {
     if (!ExamRoom->MayLeave())
         return;
     switch (tag) {
-    case 0:
+    case PracticeTile:
         ActShiTiKuExecute();
         break;
-    case 1:
+    case MockExamTile:
         ActMLKCExecute();
         break;
-    case 2:
+    case SearchTile:
         ActSTCZExecute();
         break;
-    case 3:
+    case FavouritesTile:
         ActSCJSTExecute();
         break;
-    case 4:
+    case ReviewTile:
         ActWGZXExecute();
         break;
-    case 5:
+    case BackupTile:
         ActShuJuBeiFenExecute();
         break;
-    case 6:
+    case RestoreTile:
         ActShuJuHuanYuanExecute();
         break;
-    case 7:
+    case UserSettingsTile:
         ActYHSZExecute();
         break;
-    case 8:
-    case 9:
+    case CoursewareTile:
+    case StudyTipsTile:
         ActShiTiJiQiaoExecute();
         break;
     default:

@@ -65,16 +65,16 @@ public:
     void ActShuJuHuanYuanExecute(); // restore of the data file, then reopened
 
     // Answer-sheet commands.
-    void ToolButton1Click();  // shows or hides every answer of the paper
-    void ToolButton2Click();  // larger page font
-    void ToolButton3Click();  // smaller page font
-    void ToolButton5Click();  // 重新答题: clears the given answers after a question
-    void ToolButton7Click();  // print preview of the paper
-    void ToolButton10Click(); // the paper as a PDF file
-    void ToolButton8Click();  // grades the paper (hands in a running exam)
-    void ToolButton6Click();  // narrows the shown paper by type
-    void ToolButton4Click();  // appearance settings, as the tile
-    void ToolButton9Click();  // the paper alone (tiles and catalogue hidden), or back
+    void ToolButton1Click(); // shows or hides every answer of the paper
+    void ToolButton2Click(); // larger page font
+    void ToolButton3Click(); // smaller page font
+    void ToolButton5Click(); // 重新答题: clears the given answers after a question
+    void ToolButton7Click(); // print preview of the paper
+    void ExportPdfClick();   // the paper as a PDF file (ToolButton10)
+    void ToolButton8Click(); // grades the paper (hands in a running exam)
+    void ToolButton6Click(); // narrows the shown paper by type
+    void ToolButton4Click(); // appearance settings, as the tile
+    void ToolButton9Click(); // the paper alone (tiles and catalogue hidden), or back
 
     TTileBar* TileBar() const { return tileBar_; }
     QTreeWidget* TreeView1 = nullptr;

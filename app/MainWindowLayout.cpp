@@ -129,7 +129,7 @@ void TFrmMain::buildToolbarCommands() {
     connect(CoolBar1->ToolButton4, &QToolButton::clicked, this, &TFrmMain::ToolButton4Click);
     connect(CoolBar1->ToolButton6, &QToolButton::clicked, this, &TFrmMain::ToolButton6Click);
     connect(CoolBar1->ToolButton7, &QToolButton::clicked, this, &TFrmMain::ToolButton7Click);
-    connect(CoolBar1->ToolButton10, &QToolButton::clicked, this, &TFrmMain::ToolButton10Click);
+    connect(CoolBar1->ToolButton10, &QToolButton::clicked, this, &TFrmMain::ExportPdfClick);
     connect(CoolBar1->ToolButton8, &QToolButton::clicked, this, &TFrmMain::ToolButton8Click);
     connect(CoolBar1->ToolButton9, &QToolButton::clicked, this, &TFrmMain::ToolButton9Click);
 }

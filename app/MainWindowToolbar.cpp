@@ -63,7 +63,7 @@ void TFrmMain::ToolButton7Click() {
     WebBrowser1->PrintPreview(this, PaperPrintStyle());
 }
 
-void TFrmMain::ToolButton10Click() {
+void TFrmMain::ExportPdfClick() {
     ExportPaperPdf(*WebBrowser1, this);
 }
 

@@ -7,13 +7,28 @@
 class QLabel;
 class TTileImage;
 
+// The tiles by their place on the bar, which is also the tag each one's click
+// hands to commandRequested. Both tips tiles open the tips catalogue.
+enum TileIndex : int {
+    PracticeTile = 0,     // 练习模式: the question-bank catalogue
+    MockExamTile = 1,     // 考试模式
+    SearchTile = 2,       // 试题查找
+    FavouritesTile = 3,   // 收藏夹
+    ReviewTile = 4,       // 温故知新
+    BackupTile = 5,       // 数据备份
+    RestoreTile = 6,      // 数据还原
+    UserSettingsTile = 7, // 用户设置
+    CoursewareTile = 8,   // 课件文档: the tips catalogue
+    StudyTipsTile = 9,    // 学习技巧: the tips catalogue
+};
+
 // The bar of ten picture tiles across the top of the main window. A tile shows
 // its hover picture under the mouse and its selected picture while it is the
 // chosen one; a click chooses it and asks for its command.
 class TTileBar final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int TileCount = 10;
+    static constexpr int TileCount = StudyTipsTile + 1;
     static constexpr int TileWidth = 67;
     static constexpr int TileHeight = 75;
 
