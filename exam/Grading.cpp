@@ -143,8 +143,7 @@ TPendingScript grade(TBrowserHost& browser, const AnswerKey& key, const TPaperRe
     if (texts.size() != size_t(reading.textTitleFound.size()))
         throw BrowserError(QStringLiteral("无法读取网页中填写的答案。"));
     qsizetype missingText = -1;
-    TPendingScript marking =
-        StartMarking(browser, wrongTexts(key, reading, texts, missingText));
+    TPendingScript marking = StartMarking(browser, wrongTexts(key, reading, texts, missingText));
     try {
         graded.TestList = tallyAnswers(key, reading, graded.Verdicts);
         if (missingText >= 0)
