@@ -10,7 +10,11 @@
 struct SourcePlace {
     QString file;
     int line = 0;
-    QString Text() const { return QStringLiteral("%1:%2").arg(file).arg(line); }
+    // A place of the caller's own ("第 12 行", "Sheet1!C3"), said instead of file:line.
+    QString label;
+    QString Text() const {
+        return label.isEmpty() ? QStringLiteral("%1:%2").arg(file).arg(line) : label;
+    }
 };
 
 struct BankParameter {
@@ -65,12 +69,17 @@ struct BankTip {
     SourcePlace at;
 };
 
-struct Bank {
-    std::vector<BankParameter> parameters;
+// Questions with the types, categories and groups they need: a whole bank's,
+// or a set to add to a data file (QuestionAppend.h).
+struct QuestionSet {
     std::vector<BankType> types;
     std::vector<BankCategory> categories;
     std::vector<BankQuestion> questions;
     std::vector<BankGroup> groups;
+};
+
+struct Bank : QuestionSet {
+    std::vector<BankParameter> parameters;
     std::vector<BankTip> tips;
 };
 

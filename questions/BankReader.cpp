@@ -73,7 +73,7 @@ void readTypes(const std::vector<Directive>& directives, Bank& bank, BankErrors&
     }
 }
 
-bool readCategory(const Directive& d, Bank& bank, BankErrors& errors) {
+bool readCategory(const Directive& d, QuestionSet& bank, BankErrors& errors) {
     if (d.keyword != QStringLiteral("类别"))
         return false;
     const QStringList parts = splitWords(d.argument, 3);
@@ -91,7 +91,7 @@ bool readCategory(const Directive& d, Bank& bank, BankErrors& errors) {
 // Reads the questions of one file of 题库/ (and the categories it declares).
 class QuestionFileReader {
 public:
-    QuestionFileReader(Bank& bank, BankErrors& errors)
+    QuestionFileReader(QuestionSet& bank, BankErrors& errors)
         : bank_(bank)
         , errors_(errors) {}
 
@@ -176,7 +176,7 @@ private:
         }
     }
 
-    Bank& bank_;
+    QuestionSet& bank_;
     BankErrors& errors_;
     int category_ = 0;
     bool inGroup_ = false;
@@ -228,4 +228,10 @@ Bank ReadBank(const QString& folder, BankErrors& errors) {
     }
     readTips(readFile(dir, QStringLiteral("技巧.txt"), errors), bank, errors);
     return bank;
+}
+
+QuestionSet ReadQuestionFile(const QString& path, const QString& shownName, BankErrors& errors) {
+    QuestionSet set;
+    QuestionFileReader(set, errors).Read(ReadDirectives(path, shownName, errors));
+    return set;
 }

@@ -6,3 +6,7 @@
 // 技巧.txt). Problems of form go to `errors`; the rules that span files are
 // checked by ValidateBank.
 Bank ReadBank(const QString& folder, BankErrors& errors);
+
+// Reads one file in the form of 题库/*.txt (categories, questions, groups),
+// its places named `shownName`; its questions are numbered from 1.
+QuestionSet ReadQuestionFile(const QString& path, const QString& shownName, BankErrors& errors);

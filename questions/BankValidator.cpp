@@ -46,15 +46,8 @@ QHash<int, int> checkTree(const std::vector<Node>& nodes, const QString& what, B
     return levels;
 }
 
-void checkText(const QString& text, const SourcePlace& at, const QString& what,
-               BankErrors& errors) {
-    const QString problem = CheckMarkup(text);
-    if (!problem.isEmpty())
-        report(errors, at, QStringLiteral("%1：%2").arg(what, problem));
-}
-
 void checkKey(const BankQuestion& q, OptionStyle style, BankErrors& errors) {
-    const SourcePlace& at = q.answerAt.line ? q.answerAt : q.at;
+    const SourcePlace& at = q.answerAt.line || !q.answerAt.label.isEmpty() ? q.answerAt : q.at;
     if (style == OptionStyle::None) {
         if (!q.options.isEmpty())
             report(errors, q.at, QStringLiteral("“%1”不应有选项").arg(q.type));
@@ -95,18 +88,7 @@ void checkQuestions(const Bank& bank, const QHash<int, int>& levels, BankErrors&
             report(errors, q.at, QStringLiteral("题目类型“%1”没有在 类型.txt 中声明").arg(q.type));
             continue;
         }
-        if (q.text.trimmed().isEmpty())
-            report(errors, q.at, QStringLiteral("题目内容为空"));
-        if (q.answer.trimmed().isEmpty())
-            report(errors, q.at, QStringLiteral("缺少 @答案"));
-        if (q.explanation.trimmed().isEmpty())
-            report(errors, q.at, QStringLiteral("缺少 @解释"));
-        checkKey(q, styles.value(q.type), errors);
-        checkText(q.text, q.at, QStringLiteral("题目"), errors);
-        checkText(q.explanation, q.at, QStringLiteral("解释"), errors);
-        checkText(q.answer, q.at, QStringLiteral("答案"), errors);
-        for (const QString& option : q.options)
-            checkText(option, q.at, QStringLiteral("选项"), errors);
+        CheckQuestion(q, styles.value(q.type), errors);
     }
 }
 
@@ -122,7 +104,7 @@ void checkGroups(const Bank& bank, BankErrors& errors) {
             report(errors, g.at, QStringLiteral("组缺少共同的题干（大题内容）"));
         if (g.members < 2)
             report(errors, g.at, QStringLiteral("一个组至少要有两道题"));
-        checkText(g.text, g.at, QStringLiteral("大题内容"), errors);
+        CheckText(g.text, g.at, QStringLiteral("大题内容"), errors);
         if (g.number != 0 && typesOf.value(g.number).size() > 1)
             report(errors, g.at, QStringLiteral("同一组的题目类型必须相同"));
     }
@@ -159,6 +141,30 @@ void checkTips(const Bank& bank, const QString& articleFolder, BankErrors& error
 }
 
 } // namespace
+
+void CheckText(const QString& text, const SourcePlace& at, const QString& what,
+               BankErrors& errors) {
+    const QString problem = CheckMarkup(text);
+    if (!problem.isEmpty())
+        report(errors, at, QStringLiteral("%1：%2").arg(what, problem));
+}
+
+void CheckQuestion(const BankQuestion& q, OptionStyle options, BankErrors& errors) {
+    if (q.text.trimmed().isEmpty())
+        report(errors, q.at, QStringLiteral("题目内容为空"));
+    if (q.answer.trimmed().isEmpty())
+        report(errors, q.at, QStringLiteral("缺少 @答案"));
+    if (q.explanation.trimmed().isEmpty())
+        report(errors, q.at, QStringLiteral("缺少 @解释"));
+    if (q.options.size() > MaxOptions)
+        report(errors, q.at, QStringLiteral("选项最多 %1 个（A 到 H）").arg(MaxOptions));
+    checkKey(q, options, errors);
+    CheckText(q.text, q.at, QStringLiteral("题目"), errors);
+    CheckText(q.explanation, q.at, QStringLiteral("解释"), errors);
+    CheckText(q.answer, q.at, QStringLiteral("答案"), errors);
+    for (const QString& option : q.options)
+        CheckText(option, q.at, QStringLiteral("选项"), errors);
+}
 
 QStringList RequiredParameterKeys() {
     return {QStringLiteral("字体"),     QStringLiteral("字号"),    QStringLiteral("工具栏字号"),

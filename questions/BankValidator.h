@@ -7,5 +7,15 @@
 // under `articleFolder`, and every text's markup is sound.
 void ValidateBank(const Bank& bank, const QString& articleFolder, BankErrors& errors);
 
+// The checks of one question whose type has `options`: its text, key and
+// explanation, and the markup of each; problems at the question's place.
+void CheckQuestion(const BankQuestion& q, OptionStyle options, BankErrors& errors);
+
+// The markup check of one text, its problem said as "what：problem" at `at`.
+void CheckText(const QString& text, const SourcePlace& at, const QString& what, BankErrors& errors);
+
+// The letters A to H: as many options as a paper's keys can tick.
+constexpr qsizetype MaxOptions = 8;
+
 // The parameter keys the program reads at start-up.
 QStringList RequiredParameterKeys();

@@ -70,7 +70,7 @@ std::vector<Directive> ReadDirectives(const QString& path, const QString& shownN
             d.keyword = line.mid(1, space < 0 ? -1 : space - 1).toString();
             const QStringView argument = space < 0 ? QStringView() : line.mid(space + 1).trimmed();
             d.argument = argument.toString();
-            d.at = {shownName, number};
+            d.at = {shownName, number, QString()};
             pending.push_back(argument);
             continue;
         }
