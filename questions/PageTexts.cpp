@@ -110,7 +110,7 @@ QString ExplanationText(const QString& html) {
     return QStringLiteral("<br />解析：") + AuthorLineBreaks(html);
 }
 
-Bank WithPageTexts(Bank shown) {
+void ToPageTexts(QuestionSet& shown) {
     for (BankType& t : shown.types)
         t.note = AuthorLineBreaks(t.note);
     for (BankGroup& g : shown.groups)
@@ -122,5 +122,9 @@ Bank WithPageTexts(Bank shown) {
         q.answer = AuthorLineBreaks(q.answer);
         q.explanation = ExplanationText(q.explanation);
     }
+}
+
+Bank WithPageTexts(Bank shown) {
+    ToPageTexts(shown);
     return shown;
 }

@@ -16,6 +16,9 @@ QString AuthorLineBreaks(const QString& html);
 // An explanation on a line of its own below the key: "<br />解析：" and the text.
 QString ExplanationText(const QString& html);
 
+// Every shown text of the set in the form above, converted in place.
+void ToPageTexts(QuestionSet& set);
+
 // The bank with every shown text in the form above (converted in place: hand
 // it a bank that is no longer needed as it was read).
 Bank WithPageTexts(Bank bank);

@@ -14,6 +14,7 @@
 #include "JMSZ.h"
 #include "PaperList.h"
 #include "ProgramFolders.h"
+#include "QuestionAppend.h"
 #include "QuestionPage.h"
 #include "Schema.h"
 #include "ScoreEdit.h"
@@ -130,6 +131,90 @@ Change pageState(const QString& folder) {
                                                                      : Change::Partial;
 }
 
+// What the append path adds to either bank: a subject below the top category
+// with a chapter, a type neither bank has, every kind of question and a group,
+// enough rows to fill several pages of the file.
+constexpr int AppendedQuestions = 40;
+const QString AppendedText = QStringLiteral("追加的题目 ");
+const QString AppendedCategory = QStringLiteral("追加");
+
+BankQuestion appendedQuestion(int number, int chapter) {
+    BankQuestion q;
+    q.number = q.group = number;
+    q.category = chapter;
+    q.text = AppendedText + QString::number(number);
+    q.explanation = QStringLiteral("解释。");
+    static const QStringList types = {QStringLiteral("单选题"), QStringLiteral("多选题"),
+                                      QStringLiteral("是非题"), QStringLiteral("填空题"),
+                                      QStringLiteral("主观题")};
+    q.type = types[number % types.size()];
+    q.answer = QStringList{QStringLiteral("C"), QStringLiteral("AB"), QStringLiteral("A"),
+                           QStringLiteral("答案"), QStringLiteral("参考答案")}[number % 5];
+    const int options = QList<int>{4, 3, 2, 0, 0}[number % 5];
+    for (int i = 0; i < options; ++i)
+        q.options << QStringLiteral("选项 %1").arg(i + 1);
+    return q;
+}
+
+// The set numbers its categories after the file's, as they will be numbered.
+QuestionSet appendedSet(int top, int lastCategory) {
+    const int subject = lastCategory + 1;
+    const int chapter = lastCategory + 2;
+    QuestionSet set;
+    set.types.push_back(
+        {QStringLiteral("是非题"), 1, OptionStyle::Single, QStringLiteral("判断是非。"), {}});
+    set.categories.push_back(
+        {subject, top, QStringLiteral("1"), AppendedCategory + QStringLiteral("科目"), {}});
+    set.categories.push_back(
+        {chapter, subject, QStringLiteral("1"), AppendedCategory + QStringLiteral("章节"), {}});
+    for (int n = 1; n <= AppendedQuestions; ++n)
+        set.questions.push_back(appendedQuestion(n, chapter));
+    // The last two are a group of 综合题, which both banks have.
+    for (int n = AppendedQuestions - 1; n <= AppendedQuestions; ++n) {
+        BankQuestion& q = set.questions[size_t(n - 1)];
+        q.type = QStringLiteral("综合题");
+        q.group = AppendedQuestions - 1;
+        q.answer = QStringLiteral("B");
+        q.options = QStringList{QStringLiteral("甲"), QStringLiteral("乙")};
+    }
+    set.groups.push_back({AppendedQuestions - 1, QStringLiteral("追加的材料"), 2, {}});
+    return set;
+}
+
+Told appendQuestions(TDataModule1& m) {
+    const int top =
+        one(m.ADOConnection1, QStringLiteral("SELECT 编号 FROM 题目类别 WHERE 父级编号=0")).toInt();
+    const int last = ReadFileCatalogue(m.ADOConnection1).lastCategory;
+    const AppendReport report = AppendQuestions(m.ADOConnection1, appendedSet(top, last));
+    return report.questions == AppendedQuestions && report.refused.isEmpty() ? Told::Success
+                                                                             : Told::Failure;
+}
+
+// The appended rows of every table, as "categories/types/questions/options/groups".
+QString appendedRows(TDbConnection& c) {
+    const QString questions =
+        QStringLiteral("SELECT 小题号 FROM 小题 WHERE 题目内容 LIKE '%1%'").arg(AppendedText);
+    return one(c,
+               QStringLiteral("SELECT (SELECT count(*) FROM 题目类别 WHERE 名称 LIKE '%1%') "
+                              "|| '/' || (SELECT count(*) FROM 类型说明 WHERE 题目类型='是非题') "
+                              "|| '/' || (SELECT count(*) FROM 小题 WHERE 小题号 IN (%2)) "
+                              "|| '/' || (SELECT count(*) FROM 答案选项 WHERE 小题号 IN (%2)) "
+                              "|| '/' || (SELECT count(*) FROM 大题 WHERE 大题内容='追加的材料')")
+                   .arg(AppendedCategory, questions));
+}
+
+Change appendedState(TDbConnection& c) {
+    int options = 0;
+    for (const BankQuestion& q : appendedSet(0, 0).questions)
+        options += int(q.options.size());
+    const QString found = appendedRows(c);
+    if (found == QStringLiteral("0/0/0/0/0"))
+        return Change::Absent;
+    return found == QStringLiteral("2/1/%1/%2/1").arg(AppendedQuestions).arg(options)
+               ? Change::Whole
+               : Change::Partial;
+}
+
 bool reopen(TDataModule1& m) {
     try {
         OpenDataFile(m.ADOConnection1, DataFilePath());
@@ -231,6 +316,8 @@ std::vector<WritePath> paths() {
                         : Told::Failure;
          },
          [](TDbConnection& c, const QString&) { return byCount(stored(c, RestoredTest), 1); }},
+        {"append", "questions added to the open file", false, false, appendQuestions,
+         [](TDbConnection& c, const QString&) { return appendedState(c); }},
         {"question-page", "question page", true, false,
          [](TDataModule1&) {
              BuildQuestionPage(
@@ -310,12 +397,18 @@ void SaveTestOf200(const QDateTime& at) {
     StoreTest(TTestTotals{200, 67, 200, 67}, paper, at);
 }
 
+// The bank's own rows are counted without what the append path adds.
 QString Kept(TDbConnection& c) {
+    const QString own =
+        QStringLiteral("SELECT 小题号 FROM 小题 WHERE coalesce(题目内容,'') NOT LIKE '%1%'")
+            .arg(AppendedText);
     return one(c, QStringLiteral(
                       "SELECT (SELECT group_concat(试题数 || ' ' || 测试时间) FROM 测试结果 "
                       "WHERE 试题数=12) || '/' || (SELECT 是否收藏 FROM 小题 WHERE 小题号=2) || "
-                      "'/' || (SELECT count(*) FROM 小题) || '/' || "
-                      "(SELECT count(*) FROM 答案选项) || '/' || (SELECT count(*) FROM 题目类别)"));
+                      "'/' || (SELECT count(*) FROM 小题 WHERE 小题号 IN (%1)) || '/' || "
+                      "(SELECT count(*) FROM 答案选项 WHERE 小题号 IN (%1)) || '/' || "
+                      "(SELECT count(*) FROM 题目类别 WHERE 名称 NOT LIKE '%2%')")
+                      .arg(own, AppendedCategory));
 }
 
 void CopyFolder(const QString& from, const QString& to) {
