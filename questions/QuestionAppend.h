@@ -21,5 +21,6 @@ struct AppendReport {
 // the categories, the groups and the questions with their options, numbered
 // after every number the file holds and with the texts converted as a build
 // converts them (hand over a set that is no longer needed as it was read).
-// All in one write transaction: it raises DbError, and then nothing was added.
+// All in one write transaction of its own (none may be open on the
+// connection): it raises DbError, and then nothing was added.
 AppendReport AppendQuestions(TDbConnection& connection, QuestionSet set);
