@@ -23,11 +23,13 @@ std::vector<FileType> readTypes(TDbQuery& query) {
     for (; !query.Eof(); query.Next()) {
         FileType& t = types.emplace_back();
         t.name = query.FieldAsString(QStringLiteral("名称"));
-        t.used = query.FieldAsInteger(QStringLiteral("题数")) > 0;
-        if (showsTextField(t.name))
+        t.settled = query.FieldAsInteger(QStringLiteral("题数")) > 0;
+        if (showsTextField(t.name)) {
             t.options = OptionStyle::None;
-        else if (query.FieldAsInteger(QStringLiteral("多选题数")) > 0)
+            t.settled = true;
+        } else if (query.FieldAsInteger(QStringLiteral("多选题数")) > 0) {
             t.options = OptionStyle::Multiple;
+        }
     }
     return types;
 }

@@ -13,7 +13,8 @@ struct FileType {
     // As papers show the type's questions: 填空题 and 主观题 with a text field,
     // others with check boxes once one of its questions has them.
     OptionStyle options = OptionStyle::Single;
-    bool used = false; // the file has questions of the type, so its options are settled
+    // Papers show the type so already: it has questions, or it has a text field.
+    bool settled = false;
 };
 
 struct FileCategory {

@@ -31,6 +31,10 @@ public:
     }
 
     SetCheck Run() {
+        for (const BankGroup& g : set_.groups)
+            groups_.insert(g.number);
+        for (size_t i = 0; i < set_.questions.size(); ++i)
+            members_[set_.questions[i].group].push_back(i);
         checkTypes();
         checkCategories();
         for (size_t i = 0; i < set_.questions.size(); ++i)
@@ -40,7 +44,7 @@ public:
     }
 
 private:
-    // A type the file has keeps the file's options once questions use them.
+    // A type the file has keeps the file's options once they are settled.
     void checkTypes() {
         QSet<QString> names;
         for (const BankType& t : set_.types) {
@@ -48,7 +52,7 @@ private:
             QString problem;
             if (t.name.isEmpty() || names.contains(t.name))
                 problem = QStringLiteral("题目类型“%1”为空或重复").arg(t.name);
-            else if (there && there->used && there->options != t.options)
+            else if (there && there->settled && there->options != t.options)
                 problem = QStringLiteral("题目类型“%1”在数据文件中是%2，这里是%3")
                               .arg(t.name, optionsName(there->options), optionsName(t.options));
             else if (!there && t.score <= 0)
@@ -160,32 +164,18 @@ private:
                    QStringLiteral("题目类型“%1”不在数据文件中，也没有一同添加").arg(q.type));
         else
             CheckQuestion(q, check_.options.value(q.type), errors);
-        if (q.group != q.number && !hasGroup(q.group))
+        if (q.group != q.number && !groups_.contains(q.group))
             report(errors, q.at, QStringLiteral("题目所属的组 %1 不存在").arg(q.group));
         check_.refused[index] = !errors.isEmpty();
         check_.problems << errors;
-    }
-
-    bool hasGroup(int number) const {
-        for (const BankGroup& g : set_.groups)
-            if (g.number == number)
-                return true;
-        return false;
-    }
-
-    std::vector<size_t> membersOf(const BankGroup& g) const {
-        std::vector<size_t> members;
-        for (size_t i = 0; i < set_.questions.size(); ++i)
-            if (g.number != 0 && set_.questions[i].group == g.number)
-                members.push_back(i);
-        return members;
     }
 
     // A group goes in whole or not at all.
     void checkGroups() {
         QSet<int> numbers;
         for (const BankGroup& g : set_.groups) {
-            const std::vector<size_t> members = membersOf(g);
+            const std::vector<size_t> members =
+                g.number == 0 ? std::vector<size_t>() : members_.value(g.number);
             BankErrors errors;
             checkGroup(g, members, errors);
             if (numbers.contains(g.number))
@@ -229,6 +219,8 @@ private:
     QHash<int, const BankCategory*> declared_; // the set's categories by number
     QHash<int, int> levels_;                   // their levels, -1 for a refused one
     QSet<int> numbers_;                        // question numbers met so far
+    QSet<int> groups_;                         // the numbers of the set's groups
+    QHash<int, std::vector<size_t>> members_;  // questions by the number of their group
 };
 
 } // namespace
