@@ -180,6 +180,38 @@ TEST_F(Grading, TalliesCountAndScoreAndGradingAgainGivesTheSame) {
     EXPECT_EQ(beeps, 0);
 }
 
+// Grading takes the shown paper and returns what it found; only recording it
+// changes the paper, as the grade commands do.
+TEST_F(Grading, GradingAPaperReturnsItsTalliesAndRecordsNothing) {
+    show({1, 2, 14});
+    tick(1, QStringLiteral("A"));
+    tick(2, QStringLiteral("C"));
+    host->RunScript(QStringLiteral("document.getElementsByName('14_14')[0].value = '6'"));
+    const TGrading graded = GradePaperIn(*host, CurrentPaper());
+    ASSERT_EQ(graded.TestList.size(), 1u);
+    EXPECT_EQ(graded.TestList[0]->TiMuType, QStringLiteral("单选题"));
+    EXPECT_EQ(graded.TestList[0]->Right, 1);
+    EXPECT_EQ(graded.TestList[0]->Error, 1);
+    EXPECT_FLOAT_EQ(graded.TestList[0]->Score, 2);
+    ASSERT_EQ(graded.Verdicts.size(), 2u);
+    EXPECT_TRUE(graded.Verdicts[0].IsRight);
+    EXPECT_FALSE(graded.Verdicts[1].IsRight);
+    EXPECT_EQ(graded.Verdicts[1].GivenAnswer, QStringLiteral("C"));
+    ASSERT_EQ(graded.TextAnswerList.size(), 1u);
+    EXPECT_EQ(graded.TextAnswerList[0].Judged, 1);
+    // The wrong title is red, but the paper holds no grading yet.
+    EXPECT_TRUE(titleRed(2));
+    EXPECT_TRUE(CurrentPaper().TestList.empty());
+    EXPECT_TRUE(CurrentPaper().TextAnswerList.empty());
+    EXPECT_FALSE(entry(1).IsRight);
+
+    ASSERT_TRUE(GradeShownPaper(*host));
+    expectTallies({{QStringLiteral("单选题"), 2, 1, 1, 4, 2, 0.5f}});
+    EXPECT_TRUE(entry(1).IsRight);
+    EXPECT_EQ(entry(2).GivenAnswer, QStringLiteral("C"));
+    ASSERT_EQ(CurrentPaper().TextAnswerList.size(), 1u);
+}
+
 TEST_F(Grading, EachRunOfATypeMakesATallyScoredFromItsType) {
     sql(QStringLiteral("DELETE FROM 类型说明 WHERE 题目类型='判断题'")); // no score
     show({1, 2, 11, 13, 16});
