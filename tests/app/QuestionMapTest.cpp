@@ -40,6 +40,10 @@ protected:
     }
     // A key pressed on the paper, as the user types it.
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        if (modifiers & Qt::ControlModifier) {
+            pressWindowKey(key, modifiers); // every Ctrl key of a paper is the window's
+            return;
+        }
         QWebEngineView* view = window->WebBrowser1->View();
         view->setFocus();
         // Keys reach the page on their own way, script on another: count them in.
@@ -49,6 +53,13 @@ protected:
                                 "function () { window.keysSeen++; })"));
         QTest::keyClick(view->focusProxy(), Qt::Key(key), modifiers);
         QTRY_COMPARE_WITH_TIMEOUT(page(QStringLiteral("window.keysSeen")).toInt(), seen + 1, 5000);
+    }
+    // A key of the window's own, pressed on the paper: the window takes it before
+    // the page sees it, and runs its command before the key press returns.
+    void pressWindowKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWebEngineView* view = window->WebBrowser1->View();
+        view->setFocus();
+        QTest::keyClick(view->focusProxy(), Qt::Key(key), modifiers);
     }
 
     int dialogs = 0;
@@ -215,20 +226,20 @@ TEST_F(QuestionMapTest, MFlagsTheCurrentQuestionAndTextFieldsKeepTheirLetters) {
 
 TEST_F(QuestionMapTest, WindowKeysRunTheirCommands) {
     const QString size = QStringLiteral("document.body.style.fontSize");
-    press(Qt::Key_Plus, Ctrl);
+    pressWindowKey(Qt::Key_Plus, Ctrl);
     EXPECT_EQ(page(size).toString(), QStringLiteral("large"));
-    press(Qt::Key_Minus, Ctrl);
-    press(Qt::Key_Minus, Ctrl);
+    pressWindowKey(Qt::Key_Minus, Ctrl);
+    pressWindowKey(Qt::Key_Minus, Ctrl);
     EXPECT_EQ(page(size).toString(), QStringLiteral("small"));
 
-    press(Qt::Key_F11);
+    pressWindowKey(Qt::Key_F11);
     EXPECT_FALSE(window->Panel1->isVisible());
-    press(Qt::Key_F11);
+    pressWindowKey(Qt::Key_F11);
     EXPECT_TRUE(window->Panel1->isVisible());
 
     ui.Answer(MsgResult::No);
-    press(Qt::Key_Return, Ctrl); // grades: the report opens
+    pressWindowKey(Qt::Key_Return, Ctrl); // grades: the report opens
     EXPECT_EQ(dialogs, 1);
-    press(Qt::Key_F1); // the key list
+    pressWindowKey(Qt::Key_F1); // the key list
     EXPECT_EQ(dialogs, 2);
 }
