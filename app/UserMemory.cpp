@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "ProgramFolders.h"
 #include "QuestionMap.h"
+#include "ScriptFile.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -78,12 +79,10 @@ void TUserMemory::ChangeTextStep(int delta) {
 void TUserMemory::applyTextStep() {
     window_.WebBrowser1->AddPageScript(
         QStringLiteral("tikora-text-step"),
-        QStringLiteral("(function () {"
-                       "  var steps = %1;"
-                       "  if (steps === 0 || typeof changeFont !== 'function') return;"
-                       "  for (var i = 0; i < Math.abs(steps); i++) changeFont(steps > 0 ? 1 : 0);"
-                       "})();")
-            .arg(textStep_ - DefaultStep));
+        ScriptCall(QStringLiteral("steps"),
+                   ScriptFile(QStringLiteral(":/app/scripts/text-step.js")),
+                   QString::number(textStep_ - DefaultStep)) +
+            QLatin1Char(';'));
 }
 
 void TUserMemory::NodeShown(int id) {

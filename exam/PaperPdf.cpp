@@ -6,6 +6,8 @@
 #include "ModalRunner.h"
 #include "PaperPrintStyle.h"
 #include "PdfWriter.h"
+#include "ScriptFile.h"
+#include "ScriptLiteral.h"
 #include "ShownPaper.h"
 
 #include <QDir>
@@ -26,14 +28,10 @@ QString printStyle(bool answers) {
                .arg(answers ? QStringLiteral("inline") : QStringLiteral("none"));
 }
 
-// The style text is the program's own and holds no quotation mark.
 void addStyle(TBrowserHost& browser, bool answers) {
-    browser.RunScript(QStringLiteral("(function(){var s=document.createElement('style');"
-                                     "s.id='TikoraPdfStyle';s.textContent=%1;"
-                                     "document.head.appendChild(s);})()")
-                          .arg(QStringLiteral("'") +
-                               printStyle(answers).replace(QLatin1Char('\n'), QLatin1Char(' ')) +
-                               QStringLiteral("'")));
+    browser.RunScript(ScriptCall(QStringLiteral("css"),
+                                 ScriptFile(QStringLiteral(":/exam/scripts/pdf-style.js")),
+                                 ScriptString(printStyle(answers))));
 }
 
 void removeStyle(TBrowserHost& browser) {
