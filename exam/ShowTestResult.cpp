@@ -12,7 +12,9 @@
 #include "TestHistory.h"
 #include "TypeSummary.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStyle>
@@ -35,6 +37,9 @@ TFrmShowTestResult::TFrmShowTestResult(QWidget* mainWindow, const TReportOptions
                               QStringLiteral("关闭"), this);
     BitBtn1->setGeometry(591, 351, 89, 25);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    // The page takes the keys it is given before a shortcut of the window sees
+    // them; Esc closes the window from there too.
+    qApp->installEventFilter(this);
 
     centreOver(mainWindow);
     if (build == Build::Now)
@@ -115,6 +120,18 @@ void TFrmShowTestResult::completePrepared(const QStringList& byType) {
 bool TFrmShowTestResult::FormCloseQuery() {
     QuerySave();
     return true;
+}
+
+bool TFrmShowTestResult::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget != this && widget->window() == this) {
+            reject();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFrmShowTestResult::done(int result) {

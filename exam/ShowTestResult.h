@@ -56,6 +56,10 @@ public slots:
     // The one way out of the window: the button, the close box and Esc all end here.
     void done(int result) override;
 
+protected:
+    // Esc pressed in the page closes the window as Esc on the window does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void centreOver(QWidget* mainWindow);
     void completePrepared(const QStringList& byType);

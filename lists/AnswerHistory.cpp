@@ -8,7 +8,7 @@
 
 namespace {
 
-// Every outcome, oldest test first; the union keeps the Part's choice rows as
+// Every outcome, oldest test first; the union keeps the choice questions' rows as
 // they are and adds the judged text answers.
 const QStringList OutcomeQuery = {
     QStringLiteral("SELECT o.小题号 AS 小题号, o.对 AS 对, r.测试时间 AS 测试时间 FROM ("),

@@ -63,7 +63,9 @@ constexpr QStringView ScriptStart[] = {
     u"  document.documentElement.style.fontSize=szs[ii];",
     u"  document.body.style.fontSize=szs[ii];}",
     u"function scbt(id){",
-    u"  external.DoSeaarchData(id);}",
+    u"  var link=window.event&&window.event.currentTarget;",
+    u"  if (external.DoSeaarchData(id)=='ok'&&link&&link.firstElementChild)",
+    u"    link.firstElementChild.textContent='已收藏';}",
     u"function showAllAnswer(mode){",
     u"  var a=document.querySelectorAll('span');",
     u"  var from=mode?'显示答案':'隐藏答案',to=mode?'隐藏答案':'显示答案';",
@@ -115,7 +117,7 @@ struct TBH {
 
 // The columns of 小题 that a question block shows, in the order the statements select them.
 const QString QuestionColumns =
-    QStringLiteral("小题号,大题号,题目类型,题目内容,答案,解释,是否单项");
+    QStringLiteral("小题号,大题号,题目类型,题目内容,答案,解释,是否单项,是否收藏");
 
 // One row of 小题 as a question block shows it. The texts that only the page
 // shows stay UTF-8 in the statement's row, valid until its next step.
@@ -127,11 +129,12 @@ struct QuestionRow {
     QString answer;      // 答案
     QByteArrayView explanation;
     bool checkBoxes = false; // 是否单项 non-zero
+    bool favourite = false;  // 是否收藏 non-zero
 };
 
 QuestionRow readQuestionRow(const TPreparedStatement& row) {
-    return {int(row.Integer(0)), int(row.Integer(1)), row.Text(2),        row.Utf8(3),
-            row.Text(4),         row.Utf8(5),         row.Integer(6) != 0};
+    return {int(row.Integer(0)), int(row.Integer(1)), row.Text(2),         row.Utf8(3),
+            row.Text(4),         row.Utf8(5),         row.Integer(6) != 0, row.Integer(7) != 0};
 }
 
 // 1 to 99 as Chinese numerals ("一", "十", "十一", "二十一"); from 100 on, decimal.
@@ -431,8 +434,11 @@ void TQuestionPageBuilder::writeToolBarAndAnswer(const QuestionRow& row) {
     page_.Put(n_ - 1);
     page_.Put(QLatin1StringView("\" mode=\"sc\" onclick=\"scbt('"));
     page_.Put(row.number);
-    page_.Line(QLatin1StringView("');\">"));
-    page_.Line(u"<span class=\"ShowAnswer\">收藏本题</span></a>&nbsp;</td></tr></table> ");
+    // The link is no address to follow: a click stays where the question is.
+    page_.Line(QLatin1StringView("'); return false;\">"));
+    page_.Line(row.favourite
+                   ? u"<span class=\"ShowAnswer\">已收藏</span></a>&nbsp;</td></tr></table> "
+                   : u"<span class=\"ShowAnswer\">收藏本题</span></a>&nbsp;</td></tr></table> ");
     page_.Put(QLatin1StringView("<span id=\"Answer"));
     page_.Put(n_);
     page_.Line(QLatin1StringView("\" style=\"display: none\"> "));

@@ -17,6 +17,30 @@ TEST_F(MainWindowTest, ShowAnswerFlipsOneAnswerAndItsLabel) {
     EXPECT_EQ(page(label).toString(), QStringLiteral("显示答案"));
 }
 
+// The link is no address: a click leaves the paper where it was scrolled to,
+// and a favourite's link says that it is one, after the click and in every
+// paper built later.
+TEST_F(MainWindowTest, TheFavouriteLinkStaysInPlaceAndShowsTheMark) {
+    ASSERT_TRUE(start());
+    const QString linkText = QStringLiteral("document.getElementById('1').textContent.trim()");
+    EXPECT_EQ(page(linkText).toString(), QStringLiteral("收藏本题"));
+    page(QStringLiteral("document.body.style.height = '5000px'; window.scrollTo(0, 300)"));
+    const QString url = page(QStringLiteral("location.href")).toString();
+    page(QStringLiteral("document.getElementById('1').click()"));
+    EXPECT_EQ(page(QStringLiteral("window.scrollY")).toInt(), 300);
+    EXPECT_EQ(page(QStringLiteral("location.href")).toString(), url);
+    EXPECT_EQ(page(linkText).toString(), QStringLiteral("已收藏"));
+    EXPECT_EQ(page(QStringLiteral("document.getElementById('0').textContent.trim()")).toString(),
+              QStringLiteral("收藏本题"));
+
+    const QString chapter = page(QStringLiteral("document.title")).toString();
+    clickNode(QStringLiteral("第2章 进阶"));
+    clickNode(chapter); // the same chapter's paper built anew
+    EXPECT_EQ(page(linkText).toString(), QStringLiteral("已收藏"));
+    EXPECT_EQ(page(QStringLiteral("document.getElementById('0').textContent.trim()")).toString(),
+              QStringLiteral("收藏本题"));
+}
+
 TEST_F(MainWindowTest, TheFavouriteLinkMarksTheQuestionThroughExternal) {
     ASSERT_TRUE(start());
     // The link under the second question carries the id "1" and its number 2.

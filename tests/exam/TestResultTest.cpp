@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -366,6 +367,12 @@ TEST_F(TestResult, EveryWayOfClosingAsksOnce) {
         {"button", [](TFrmShowTestResult& r) { r.BitBtn1->click(); }},
         {"close box", [](TFrmShowTestResult& r) { r.close(); }},
         {"Esc", [](TFrmShowTestResult& r) { QTest::keyClick(&r, Qt::Key_Escape); }},
+        {"Esc in the page",
+         [](TFrmShowTestResult& r) {
+             QWidget* page = r.WebBrowser1->View()->focusProxy();
+             page->setFocus();
+             QTest::keyClick(page, Qt::Key_Escape);
+         }},
     };
     zeroTally();
     for (const auto& c : cases) {

@@ -16,7 +16,7 @@
 namespace {
 
 // The lines of a page before its body: the head, the script and the caption cell.
-constexpr int HeadLines = 75;
+constexpr int HeadLines = 77;
 
 // The bank's questions go into chapter 11 of the small bank's catalogue.
 QMap<QString, QString> bankWith(const QString& questions) {
@@ -112,7 +112,7 @@ QStringList toolBarAndAnswer(int x, int n, const QString& type, const QString& a
                        "cellspacing=\"3\" id=\"ToolBar1\" class=\"TestToolBar\">"),
         QStringLiteral("<tr><td><span id=\"ShowButton%1\" onclick=\"showAnswer()\" "
                        "class=\"ShowAnswer\">显示答案</span>&nbsp;<a href=\"#\" id=\"%2\" "
-                       "mode=\"sc\" onclick=\"scbt('%3');\">")
+                       "mode=\"sc\" onclick=\"scbt('%3'); return false;\">")
             .arg(n)
             .arg(n - 1)
             .arg(x),
@@ -258,7 +258,9 @@ TEST_F(QuestionPageTest, HeadHoldsTheScriptTitleAndTextColour) {
             QStringLiteral("  document.documentElement.style.fontSize=szs[ii];"),
             QStringLiteral("  document.body.style.fontSize=szs[ii];}"),
             QStringLiteral("function scbt(id){"),
-            QStringLiteral("  external.DoSeaarchData(id);}"),
+            QStringLiteral("  var link=window.event&&window.event.currentTarget;"),
+            QStringLiteral("  if (external.DoSeaarchData(id)=='ok'&&link&&link.firstElementChild)"),
+            QStringLiteral("    link.firstElementChild.textContent='已收藏';}"),
             QStringLiteral("function showAllAnswer(mode){"),
             QStringLiteral("  var a=document.querySelectorAll('span');"),
             QStringLiteral("  var from=mode?'显示答案':'隐藏答案',to=mode?'隐藏答案':'显示答案';"),
