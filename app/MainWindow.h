@@ -113,9 +113,12 @@ private:
     void buildTree();
     void selectNodeAt(int position);
     TTreeNodeInfo* infoOf(QTreeWidgetItem* node) const;
+    bool nodeShowsPage(const QTreeWidgetItem* node) const;
+    void selectShownNode();
     bool paperGuard();
     void runPageFunction(const QString& statement);
 
     TTileBar* tileBar_ = nullptr;
     QSplitter* splitter2_ = nullptr;
+    int shownNodeId_ = -1; // the catalogue node whose command ran last
 };

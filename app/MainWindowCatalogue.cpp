@@ -140,9 +140,31 @@ void TFrmMain::ActShiTiJiQiaoExecute() {
     TreeView1Click();
 }
 
+// Whether the command of a node replaces what the browser shows: every tip
+// does, a node of the question bank from level 2 on.
+bool TFrmMain::nodeShowsPage(const QTreeWidgetItem* node) const {
+    return TreeView1Tag == 1 || levelOf(node) >= 2;
+}
+
+// Selects again the node whose command ran last, as the user left it.
+void TFrmMain::selectShownNode() {
+    for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
+        if (infoOf(*it)->ID == shownNodeId_) {
+            TreeView1->setCurrentItem(*it);
+            return;
+        }
+}
+
 void TFrmMain::TreeView1Click() {
-    if (!TreeView1->currentItem() || !ExamRoom->MayLeave())
+    QTreeWidgetItem* node = TreeView1->currentItem();
+    // A node that shows nothing leaves the paper, and an exam on it, as it is.
+    if (!node || !nodeShowsPage(node))
         return;
+    if (!ExamRoom->MayLeave()) {
+        selectShownNode();
+        return;
+    }
+    shownNodeId_ = infoOf(node)->ID;
     if (TreeView1Tag == 0)
         ActSCSTKSTExecute();
     else if (TreeView1Tag == 1)

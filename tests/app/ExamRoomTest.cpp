@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace std::chrono_literals;
 
@@ -185,6 +186,28 @@ TEST_F(ExamRoomTest, LeavingAnUnfinishedExamAsksFirst) {
     EXPECT_FALSE(room().ClockLabel()->isVisibleTo(window.get()));
     EXPECT_EQ(storedTests(), 0);
     EXPECT_TRUE(reportTexts.isEmpty());
+}
+
+// Only a click that would replace the exam's paper asks; after "否" the
+// catalogue shows the exam's node selected again.
+TEST_F(ExamRoomTest, ACatalogueClickAsksOnlyWhenAPaperWouldReplaceTheExam) {
+    clickNode(QStringLiteral("第1章 基础"));
+    startExam();
+    const qsizetype asked = ui.Texts().size();
+    for (const QString& node : {QStringLiteral("测试考试"), QStringLiteral("科目一")}) {
+        SCOPED_TRACE(node.toStdString());
+        clickNode(node);
+        EXPECT_EQ(ui.Texts().size(), asked);
+        EXPECT_EQ(room().CurrentState(), TExamRoom::State::Running);
+        EXPECT_EQ(int(CurrentPaper().Request.PageMode), 2);
+    }
+
+    ui.Answer(MsgResult::No);
+    clickNode(QStringLiteral("第2章 进阶"));
+    EXPECT_EQ(ui.Texts().mid(asked), QStringList{QStringLiteral("考试尚未交卷，确定要离开吗？")});
+    EXPECT_EQ(room().CurrentState(), TExamRoom::State::Running);
+    ASSERT_TRUE(window->TreeView1->currentItem());
+    EXPECT_EQ(window->TreeView1->currentItem()->text(0), QStringLiteral("第1章 基础"));
 }
 
 TEST_F(ExamRoomTest, AnOrdinaryPaperIsNoExam) {
