@@ -2,7 +2,8 @@
 # its storage in a real data file.
 tikora_test(memory_tests
     SOURCES memory/ModelAgreementTest.cpp memory/ReferenceTable.cpp memory/MemoryStoreTest.cpp
-            memory/MemoryCommandTest.cpp
+            memory/MemoryCommandTest.cpp memory/ParameterFitTest.cpp memory/FitLog.cpp
+            memory/OptimizationTest.cpp
     LINKS tikora_memory)
 target_compile_definitions(memory_tests PRIVATE
     TIKORA_MEMORY_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/memory/fixtures"
