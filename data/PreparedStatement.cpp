@@ -32,6 +32,12 @@ TPreparedStatement& TPreparedStatement::Bind(int index, qint64 value) {
     return *this;
 }
 
+TPreparedStatement& TPreparedStatement::BindReal(int index, double value) {
+    if (sqlite3_bind_double(stmt_, index, value) != SQLITE_OK)
+        throw DbError(QStringLiteral("无法绑定参数 %1。").arg(index));
+    return *this;
+}
+
 TPreparedStatement& TPreparedStatement::Bind(int index, QStringView text) {
     if (index < 1 || index > int(texts_.size()))
         throw DbError(QStringLiteral("无法绑定参数 %1。").arg(index));

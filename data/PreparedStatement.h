@@ -22,6 +22,7 @@ public:
     // Ends the last run and binds new values (index from 1). Raises DbError.
     TPreparedStatement& Reset();
     TPreparedStatement& Bind(int index, qint64 value);
+    TPreparedStatement& BindReal(int index, double value);
     // The text is encoded into a buffer the statement keeps for that parameter,
     // so rebinding for every row allocates nothing once the buffer is big enough.
     TPreparedStatement& Bind(int index, QStringView text);

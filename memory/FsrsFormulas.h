@@ -46,7 +46,13 @@ public:
     explicit Formulas(const Parameters& w)
         : w_(w)
         , decay_(-w[20])
-        , factor_(Rounded(exp(log(T(0.9)) / decay_) - 1.0)) {}
+        , factor_(Rounded(exp(log(T(0.9)) / decay_) - 1.0))
+        , growth_(exp(w[8]))
+        , lapseCeiling_(exp(w[17] * w[18])) {
+        for (int grade = 1; grade <= 4; ++grade)
+            initialDifficulty_[size_t(grade - 1)] =
+                Rounded(w_[4] - exp(w_[5] * double(grade - 1)) + 1.0);
+    }
 
     // R(t, S) = (1 + F t / S) ^ -w20, so that R(S, S) = 0.9.
     T Retrievability(const T& elapsedDays, const T& stability) const {
@@ -67,9 +73,7 @@ public:
     }
 
 private:
-    T initialDifficulty(int grade) const {
-        return Rounded(w_[4] - exp(w_[5] * double(grade - 1)) + 1.0);
-    }
+    const T& initialDifficulty(int grade) const { return initialDifficulty_[size_t(grade - 1)]; }
 
     // Linear damping towards 10, then mean reversion to the first difficulty
     // of an Easy answer (not clamped there).
@@ -88,7 +92,7 @@ private:
     }
 
     T recall(const State<T>& s, const T& r, int grade) const {
-        T growth = exp(w_[8]) * (11.0 - s.difficulty) * exp(-w_[9] * log(s.stability)) *
+        T growth = growth_ * (11.0 - s.difficulty) * exp(-w_[9] * log(s.stability)) *
                    (exp(w_[10] * (1.0 - r)) - 1.0);
         if (grade == 2)
             growth = growth * w_[15];
@@ -99,11 +103,11 @@ private:
 
     // Never above S / e^(w17 w18), the most a same-day Again could leave.
     T lapse(const State<T>& s, const T& r) const {
-        const T forgotten = Rounded(Within(w_[11] * exp(-w_[12] * log(s.difficulty)) *
-                                               (exp(w_[13] * log(s.stability + 1.0)) - 1.0) *
-                                               exp(w_[14] * (1.0 - r)),
-                                           MinStability, MaxStability));
-        const T ceiling = Larger(Rounded(s.stability / exp(w_[17] * w_[18])), T(MinStability));
+        const T forgotten =
+            Rounded(Within(w_[11] * exp(w_[14] * (1.0 - r) - w_[12] * log(s.difficulty)) *
+                               (exp(w_[13] * log(s.stability + 1.0)) - 1.0),
+                           MinStability, MaxStability));
+        const T ceiling = Larger(Rounded(s.stability / lapseCeiling_), T(MinStability));
         return Smaller(ceiling, forgotten);
     }
 
@@ -118,6 +122,10 @@ private:
     const Parameters& w_;
     T decay_;
     T factor_;
+    // What depends on the parameters alone, computed once.
+    T growth_;
+    T lapseCeiling_;
+    std::array<T, 4> initialDifficulty_;
 };
 
 } // namespace Fsrs

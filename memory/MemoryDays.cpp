@@ -25,7 +25,27 @@ std::optional<int> DayOfText(const QString& storedTime) {
 }
 
 QString DateText(int day) {
-    return QDate::fromJulianDay(day).toString(QStringLiteral("yyyy-MM-dd"));
+    return QString::fromLatin1(DateBytes(day));
+}
+
+QByteArray DateBytes(int day) {
+    int year = 0;
+    int month = 0;
+    int dayOfMonth = 0;
+    QDate::fromJulianDay(day).getDate(&year, &month, &dayOfMonth);
+    if (year < 1 || year > 9999)
+        return QDate::fromJulianDay(day).toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
+    char text[10];
+    const auto digits = [&](int value, int at, int count) {
+        for (int i = count - 1; i >= 0; --i, value /= 10)
+            text[at + i] = char('0' + value % 10);
+    };
+    digits(year, 0, 4);
+    text[4] = '-';
+    digits(month, 5, 2);
+    text[7] = '-';
+    digits(dayOfMonth, 8, 2);
+    return QByteArray(text, 10);
 }
 
 } // namespace MemoryDays

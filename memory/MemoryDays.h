@@ -17,5 +17,8 @@ int DayOf(const QDateTime& localTime);
 std::optional<int> DayOfText(const QString& storedTime);
 // "YYYY-MM-DD", as 记忆状态.到期日期 stores a due date.
 QString DateText(int day);
+// The same as UTF-8 bytes, made without a date format (a rebuild writes one
+// per question).
+QByteArray DateBytes(int day);
 
 } // namespace MemoryDays

@@ -21,11 +21,18 @@ double MemoryModel::RetrievabilityOn(const QuestionMemory& memory, int day) cons
     return Retrievability(day - memory.lastDay, memory.stability);
 }
 
+double MemoryModel::modifier(double retention) const {
+    if (retention != retention_) {
+        retention_ = retention;
+        modifier_ = Fsrs::Rounded((std::pow(retention, 1.0 / formulas_.Decay()) - 1.0) /
+                                  formulas_.Factor());
+    }
+    return modifier_;
+}
+
 // I = S / F * (r^(1/decay) - 1), rounded half up as the package's Math.round.
 int MemoryModel::Interval(double stability, double retention) const {
-    const double modifier =
-        Fsrs::Rounded((std::pow(retention, 1.0 / formulas_.Decay()) - 1.0) / formulas_.Factor());
-    const double days = std::floor(stability * modifier + 0.5);
+    const double days = std::floor(stability * modifier(retention) + 0.5);
     return int(std::clamp(days, 1.0, double(MaxInterval)));
 }
 
@@ -54,26 +61,38 @@ int MemoryModel::reviewInterval(const QuestionMemory& before, int elapsed, Revie
     return grade == ReviewGrade::Good ? orderedGood : std::max(own, orderedGood + 1);
 }
 
-QuestionMemory MemoryModel::Review(const std::optional<QuestionMemory>& before, int day,
-                                   ReviewGrade grade, double retention) const {
+QuestionMemory MemoryModel::Advance(const std::optional<QuestionMemory>& before, int day,
+                                    ReviewGrade grade) const {
     QuestionMemory after;
     after.lastDay = day;
     if (!before) {
         const Fsrs::State<double> first = formulas_.First(int(grade));
         after.difficulty = first.difficulty;
         after.stability = first.stability;
-        after.interval = Interval(first.stability, retention);
         after.reviews = 1;
-        after.lapses = 0;
         return after;
     }
     // A clock put back counts as the same day, never as negative time.
-    const int elapsed = std::max(day - before->lastDay, 0);
-    const Fsrs::State<double> state = next(*before, elapsed, grade);
+    const Fsrs::State<double> state = next(*before, std::max(day - before->lastDay, 0), grade);
     after.difficulty = state.difficulty;
     after.stability = state.stability;
-    after.interval = reviewInterval(*before, elapsed, grade, state.stability, retention);
     after.reviews = before->reviews + 1;
     after.lapses = before->lapses + (grade == ReviewGrade::Again ? 1 : 0);
+    return after;
+}
+
+int MemoryModel::ScheduledInterval(const std::optional<QuestionMemory>& before,
+                                   const QuestionMemory& after, ReviewGrade grade,
+                                   double retention) const {
+    if (!before)
+        return Interval(after.stability, retention);
+    const int elapsed = std::max(after.lastDay - before->lastDay, 0);
+    return reviewInterval(*before, elapsed, grade, after.stability, retention);
+}
+
+QuestionMemory MemoryModel::Review(const std::optional<QuestionMemory>& before, int day,
+                                   ReviewGrade grade, double retention) const {
+    QuestionMemory after = Advance(before, day, grade);
+    after.interval = ScheduledInterval(before, after, grade, retention);
     return after;
 }

@@ -36,6 +36,13 @@ public:
     // The memory after a review on `day`; `before` is empty for the first one.
     QuestionMemory Review(const std::optional<QuestionMemory>& before, int day, ReviewGrade grade,
                           double retention) const;
+    // Review in two steps, for a replay of many reviews that needs the
+    // interval of the last one only: the memory without its interval, then the
+    // interval of `after`, the review of `grade` that followed `before`.
+    QuestionMemory Advance(const std::optional<QuestionMemory>& before, int day,
+                           ReviewGrade grade) const;
+    int ScheduledInterval(const std::optional<QuestionMemory>& before, const QuestionMemory& after,
+                          ReviewGrade grade, double retention) const;
 
     const Fsrs::Weights& Weights() const { return weights_; }
 
@@ -44,6 +51,11 @@ private:
     int reviewInterval(const QuestionMemory& before, int elapsed, ReviewGrade grade,
                        double stability, double retention) const;
 
+    double modifier(double retention) const;
+
     Fsrs::Weights weights_;
     Fsrs::Formulas<double> formulas_;
+    // The interval's factor of the last retention asked for.
+    mutable double retention_ = -1;
+    mutable double modifier_ = 0;
 };

@@ -9,10 +9,10 @@ void Write(TPreparedStatement& upsert, int question, const QuestionMemory& memor
            QByteArrayView lastReview) {
     upsert.Reset()
         .Bind(1, qint64(question))
-        .Bind(2, QVariant(memory.difficulty))
-        .Bind(3, QVariant(memory.stability))
-        .Bind(4, lastReview.toByteArray())
-        .Bind(5, MemoryDays::DateText(memory.DueDay()).toUtf8())
+        .BindReal(2, memory.difficulty)
+        .BindReal(3, memory.stability)
+        .Bind(4, QByteArray::fromRawData(lastReview.data(), lastReview.size()))
+        .Bind(5, MemoryDays::DateBytes(memory.DueDay()))
         .Bind(6, qint64(memory.reviews))
         .Bind(7, qint64(memory.lapses));
     upsert.Run();
@@ -28,11 +28,27 @@ std::optional<int> DayReader::DayOf(QByteArrayView storedTime) {
     return lastDay_;
 }
 
-void Apply(const MemoryModel& model, double retention, std::optional<QuestionMemory>& memory,
-           int day, int grade) {
+void Replay::Start(const std::optional<QuestionMemory>& memory) {
+    before_.reset();
+    memory_ = memory;
+    scheduled_ = true;
+}
+
+void Replay::Add(int day, int grade) {
     if (grade < 1 || grade > 4)
         return;
-    memory = model.Review(memory, day, ReviewGrade(grade), retention);
+    before_ = memory_;
+    memory_ = model_.Advance(before_, day, ReviewGrade(grade));
+    grade_ = grade;
+    scheduled_ = false;
+}
+
+std::optional<QuestionMemory> Replay::Memory() const {
+    std::optional<QuestionMemory> memory = memory_;
+    if (memory && !scheduled_)
+        memory->interval =
+            model_.ScheduledInterval(before_, *memory, ReviewGrade(grade_), retention_);
+    return memory;
 }
 
 } // namespace MemoryStateRows

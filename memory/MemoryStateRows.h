@@ -32,9 +32,28 @@ private:
     std::optional<int> lastDay_;
 };
 
-// One review of the log applied to what came before it; a grade outside 1 to
-// 4 is passed over.
-void Apply(const MemoryModel& model, double retention, std::optional<QuestionMemory>& memory,
-           int day, int grade);
+// A question's reviews replayed one by one; the interval is worked out only
+// for the last one, when the memory is taken.
+class Replay final {
+public:
+    Replay(const MemoryModel& model, double retention)
+        : model_(model)
+        , retention_(retention) {}
+
+    // Starts from a stored memory, or from none.
+    void Start(const std::optional<QuestionMemory>& memory);
+    // A grade outside 1 to 4 is passed over.
+    void Add(int day, int grade);
+    // The memory after the last review with its interval; empty when there was none.
+    std::optional<QuestionMemory> Memory() const;
+
+private:
+    const MemoryModel& model_;
+    double retention_;
+    std::optional<QuestionMemory> before_;
+    std::optional<QuestionMemory> memory_;
+    int grade_ = 0;
+    bool scheduled_ = true; // memory_ came with its interval
+};
 
 } // namespace MemoryStateRows

@@ -9,6 +9,8 @@
 #include "MemoryTransaction.h"
 #include "PreparedStatement.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString StateColumns =
@@ -37,7 +39,7 @@ bool hasRows(TDbConnection& connection, const QString& table) {
 
 // Walks the reviews of `where` in question and time order and writes each
 // question's state when its last review is read.
-int replay(TDbConnection& connection, const QString& where, qint64 question) {
+int replayLog(TDbConnection& connection, const QString& where, qint64 question) {
     const MemorySettings settings = ReadMemorySettings(connection);
     const MemoryModel model(settings.Weights());
     TPreparedStatement reviews(connection,
@@ -47,16 +49,16 @@ int replay(TDbConnection& connection, const QString& where, qint64 question) {
         reviews.Bind(1, question);
     TPreparedStatement upsert(connection, QString::fromUtf8(MemoryStateRows::UpsertSql));
     MemoryStateRows::DayReader days;
-    std::optional<QuestionMemory> memory;
+    MemoryStateRows::Replay replay(model, settings.desiredRetention);
     int current = 0;
     int written = 0;
     QByteArray lastReview;
     auto finish = [&] {
-        if (memory) {
+        if (const auto memory = replay.Memory()) {
             MemoryStateRows::Write(upsert, current, *memory, lastReview);
             ++written;
         }
-        memory.reset();
+        replay.Start(std::nullopt);
     };
     while (reviews.Step()) {
         const int number = int(reviews.Integer(0));
@@ -66,9 +68,11 @@ int replay(TDbConnection& connection, const QString& where, qint64 question) {
         const auto day = days.DayOf(reviews.Utf8(1));
         if (!day)
             continue;
-        MemoryStateRows::Apply(model, settings.desiredRetention, memory, *day,
-                               int(reviews.Integer(2)));
-        lastReview = reviews.Utf8(1).toByteArray();
+        replay.Add(*day, int(reviews.Integer(2)));
+        // Copied into the same buffer each time: no allocation per row.
+        const QByteArrayView time = reviews.Utf8(1);
+        lastReview.resize(time.size());
+        std::copy(time.begin(), time.end(), lastReview.begin());
     }
     finish();
     return written;
@@ -98,7 +102,7 @@ int RebuildMemoryStates(TDbConnection& connection) {
     int written = 0;
     InWriteTransaction(connection, [&] {
         connection.Execute(QStringLiteral("DELETE FROM 记忆状态"));
-        written = replay(connection, QString(), -1);
+        written = replayLog(connection, QString(), -1);
     });
     return written;
 }
@@ -106,7 +110,7 @@ int RebuildMemoryStates(TDbConnection& connection) {
 void RebuildMemoryState(TDbConnection& connection, int question) {
     connection.Execute(QStringLiteral("DELETE FROM 记忆状态 WHERE 小题号=") +
                        QString::number(question));
-    replay(connection, QStringLiteral("WHERE 小题号=?"), question);
+    replayLog(connection, QStringLiteral("WHERE 小题号=?"), question);
 }
 
 bool CompleteMemoryStates(TDbConnection& connection) {

@@ -47,12 +47,10 @@ public:
             RebuildMemoryState(connection_, review.question);
             return;
         }
-        std::optional<QuestionMemory> memory;
-        if (before)
-            memory = before->memory;
-        MemoryStateRows::Apply(model_, settings_.desiredRetention, memory,
-                               MemoryDays::DayOf(review.time), int(review.grade));
-        MemoryStateRows::Write(upsert_, review.question, *memory, time.toUtf8());
+        const QuestionMemory memory =
+            model_.Review(before ? std::optional(before->memory) : std::nullopt,
+                          MemoryDays::DayOf(review.time), review.grade, settings_.desiredRetention);
+        MemoryStateRows::Write(upsert_, review.question, memory, time.toUtf8());
     }
 
 private:
