@@ -2,6 +2,7 @@
 
 #include "MemoryDays.h"
 #include "MemorySettings.h"
+#include "MemoryTransaction.h"
 #include "PreparedStatement.h"
 
 #include <map>
@@ -45,7 +46,7 @@ OptimizationReport OptimizeParameters(TDbConnection& connection,
     if (!report.enough)
         return report;
     const ParameterFit::Split split = ParameterFit::NewestFifth(log);
-    MemorySettings settings = ReadMemorySettings(connection);
+    const MemorySettings settings = ReadMemorySettings(connection);
     report.defaultLoss = ParameterFit::LogLoss(Fsrs::DefaultWeights(), log, split, Part::HeldOut);
     if (settings.fittedWeights)
         report.currentLoss =
@@ -59,11 +60,17 @@ OptimizationReport OptimizeParameters(TDbConnection& connection,
     report.fittedLoss = ParameterFit::LogLoss(report.weights, log, split, Part::HeldOut);
     report.kept = !report.stopped && report.fittedLoss < report.defaultLoss &&
                   (!report.currentLoss || report.fittedLoss < *report.currentLoss);
-    if (report.kept) {
-        settings.fittedWeights = report.weights;
-        WriteMemorySettings(connection, settings);
-    }
+    if (report.kept)
+        KeepFittedParameters(connection, report.weights);
     return report;
+}
+
+void KeepFittedParameters(TDbConnection& connection, const Fsrs::Weights& weights) {
+    InWriteTransaction(connection, [&] {
+        MemorySettings settings = ReadMemorySettings(connection);
+        settings.fittedWeights = weights;
+        WriteMemorySettings(connection, settings);
+    });
 }
 
 QString OptimizationText(const OptimizationReport& report) {

@@ -29,5 +29,8 @@ struct OptimizationReport {
 // due date. Raises DbError.
 OptimizationReport OptimizeParameters(TDbConnection& connection,
                                       const ParameterFit::Progress& progress = {});
+// The write of a kept fit: the parameters become the bank's and every state
+// is rebuilt with them, in one transaction. Raises DbError.
+void KeepFittedParameters(TDbConnection& connection, const Fsrs::Weights& weights);
 // The report as the sentence to show the candidate.
 QString OptimizationText(const OptimizationReport& report);

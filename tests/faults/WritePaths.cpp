@@ -12,7 +12,10 @@
 #include "FavouriteList.h"
 #include "Global.h"
 #include "JMSZ.h"
+#include "MemorySettings.h"
+#include "MemoryStates.h"
 #include "PaperList.h"
+#include "ParameterOptimization.h"
 #include "ProgramFolders.h"
 #include "QuestionAppend.h"
 #include "QuestionPage.h"
@@ -21,6 +24,7 @@
 #include "StyleSheet.h"
 #include "TestBank.h"
 #include "TestHistory.h"
+#include "WriteTransaction.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -75,6 +79,9 @@ QString firstVersion(const QString& folder) {
     return QDir(folder).filePath(QStringLiteral("first-version/TIKO.db"));
 }
 const QByteArray PageBefore = "<html><body>before</body></html>\r\n";
+// The stored test every case starts from has this many answers, its
+// questions' first reviews.
+constexpr int HistoryAnswers = 12;
 constexpr int OlderBackupTest = 55;
 constexpr int RestoredTest = 77;
 
@@ -111,15 +118,55 @@ void makeFirstVersion(const QString& path) {
             QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(added.table, added.column));
 }
 
-// The test of 200 questions with its rows.
+// Every memory state as the log alone gives it: the file's states against a
+// rebuild that is rolled back.
+bool statesFollowTheLog(TDbConnection& c) {
+    const QString sql = QStringLiteral(
+        "SELECT group_concat(小题号 || ' ' || round(难度, 9) || ' ' || round(稳定性, 9) || ' ' || "
+        "上次复习 || ' ' || 到期日期 || ' ' || 复习次数 || ' ' || 遗忘次数, ';') FROM "
+        "(SELECT * FROM 记忆状态 ORDER BY 小题号)");
+    const QString stored = one(c, sql);
+    TWriteTransaction scratch(c);
+    RebuildMemoryStates(c);
+    return one(c, sql) == stored;
+}
+
+int reviewsOf200(TDbConnection& c) {
+    return one(c, QStringLiteral("SELECT count(*) FROM 复习记录 WHERE 测试编号 IN "
+                                 "(SELECT 编号 FROM 测试结果 WHERE 试题数=200)"))
+        .toInt();
+}
+
+// The test of 200 questions with its rows, its reviews and the states they moved.
 Change savedTestState(TDbConnection& c) {
     const int tests = stored(c, 200);
     const int rows = one(c, QStringLiteral("SELECT count(*) FROM 测试题目 WHERE 测试编号 IN "
                                            "(SELECT 编号 FROM 测试结果 WHERE 试题数=200)"))
                          .toInt();
-    return tests == 1 && rows == 200 ? Change::Whole
-           : tests == 0 && rows == 0 ? Change::Absent
-                                     : Change::Partial;
+    const int reviews = reviewsOf200(c);
+    if (!statesFollowTheLog(c))
+        return Change::Partial;
+    return tests == 1 && rows == 200 && reviews == 200 ? Change::Whole
+           : tests == 0 && rows == 0 && reviews == 0   ? Change::Absent
+                                                       : Change::Partial;
+}
+
+// The parameters a kept fit writes (fitted to a candidate of another memory).
+Fsrs::Weights fittedWeights() {
+    Fsrs::Weights w = Fsrs::DefaultWeights();
+    w[0] = 0.43;
+    w[2] = 5.78;
+    w[8] = 1.69;
+    w[10] = 0.53;
+    w[20] = 0.155;
+    return w;
+}
+
+Change fitState(TDbConnection& c) {
+    if (!statesFollowTheLog(c))
+        return Change::Partial;
+    const std::optional<Fsrs::Weights> kept = ReadMemorySettings(c).fittedWeights;
+    return !kept ? Change::Absent : *kept == fittedWeights() ? Change::Whole : Change::Partial;
 }
 
 // The generated page is the one of before, or a whole new one.
@@ -218,6 +265,7 @@ Change appendedState(TDbConnection& c) {
 bool reopen(TDataModule1& m) {
     try {
         OpenDataFile(m.ADOConnection1, DataFilePath());
+        CompleteMemoryStatesAfterOpen(m.ADOConnection1);
         return true;
     } catch (const DbError&) {
         return false;
@@ -331,10 +379,21 @@ std::vector<WritePath> paths() {
              return reopen(m) ? Told::Success : Told::Failure;
          },
          [](TDbConnection& c, const QString&) {
-             // The next start finishes what a cut-off one began.
-             return SchemaDifferences(c).isEmpty() && MissingTables(c).isEmpty() ? Change::Whole
-                                                                                 : Change::Partial;
+             // The next start finishes what a cut-off one began: the schema, and
+             // the history as the first reviews with the states they give.
+             const bool schema = SchemaDifferences(c).isEmpty() && MissingTables(c).isEmpty();
+             if (schema)
+                 CompleteMemoryStates(c);
+             const bool reviews =
+                 one(c, QStringLiteral("SELECT count(*) FROM 复习记录")).toInt() == HistoryAnswers;
+             return schema && reviews && statesFollowTheLog(c) ? Change::Whole : Change::Partial;
          }},
+        {"memory-fit", "the memory parameters a fit keeps", false, false,
+         [](TDataModule1& m) {
+             KeepFittedParameters(m.ADOConnection1, fittedWeights());
+             return Told::Success;
+         },
+         [](TDbConnection& c, const QString&) { return fitState(c); }},
         {"recovery", "start-up after a test save cut off at its commit", false, true,
          [](TDataModule1& m) {
              DataFileStartup::Tidy(DataFilePath());
@@ -367,7 +426,17 @@ void Prepare(const QString& folder) {
         TDbConnection c;
         OpenDataFile(c, dataFile);
         c.Execute(QStringLiteral("UPDATE 小题 SET 是否收藏=1 WHERE 小题号 IN (1,2)"));
-        storeTest(c, 12);
+        storeTest(c, HistoryAnswers);
+        // Its answers, and the reviews and states an upgraded file has of them.
+        for (int i = 0; i < HistoryAnswers; ++i)
+            c.Execute(
+                QStringLiteral("INSERT INTO 测试题目(测试编号,小题号,回答正确) SELECT 编号,%1,%2 "
+                               "FROM 测试结果 WHERE 试题数=%3")
+                    .arg(1 + i % 7)
+                    .arg(i % 4 == 0 ? 0 : -1)
+                    .arg(HistoryAnswers));
+        c.Execute(Schema::ReviewLogTable().fill);
+        RebuildMemoryStates(c);
     }
     writeCopyWithTest(dataFile, backupTarget(folder), OlderBackupTest);
     writeCopyWithTest(dataFile, restoreSource(folder), RestoredTest);
