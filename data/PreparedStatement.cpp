@@ -116,6 +116,10 @@ qint64 TPreparedStatement::Integer(int column) const {
     return sqlite3_column_int64(stmt_, column);
 }
 
+double TPreparedStatement::Real(int column) const {
+    return sqlite3_column_double(stmt_, column);
+}
+
 TReadTransaction::TReadTransaction(TDbConnection& connection)
     : connection_(connection) {
     if (sqlite3_get_autocommit(connection.Handle())) {

@@ -39,6 +39,7 @@ public:
     // The column's UTF-8 bytes, valid until the next Step or Reset.
     QByteArrayView Utf8(int column) const;
     qint64 Integer(int column) const;
+    double Real(int column) const;
 
 private:
     TDbConnection& connection_;

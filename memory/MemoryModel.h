@@ -29,6 +29,9 @@ public:
 
     // The chance of recall `elapsedDays` after the last review.
     double Retrievability(double elapsedDays, double stability) const;
+    // On a local calendar day, the days elapsed counted as the scheduler
+    // counts them (ts-fsrs's get_retrievability counts whole 24-hour periods
+    // instead, so on the day after an evening review it says 0 days).
     double RetrievabilityOn(const QuestionMemory& memory, int day) const;
     // Whole days until R falls to `retention`: at least 1, at most 36500.
     int Interval(double stability, double retention) const;

@@ -38,26 +38,47 @@ public:
         : connection_(connection)
         , settings_(ReadMemorySettings(connection))
         , model_(settings_.Weights())
-        , upsert_(connection, QString::fromUtf8(MemoryStateRows::UpsertSql)) {}
+        , upsert_(connection, QString::fromUtf8(MemoryStateRows::UpsertSql))
+        , read_(connection,
+                QStringLiteral("SELECT 难度,稳定性,上次复习,复习次数,遗忘次数 FROM 记忆状态 "
+                               "WHERE 小题号=?")) {}
 
     void Add(const Review& review, const QString& time) {
-        const std::optional<StoredMemory> before = ReadMemoryState(connection_, review.question);
-        // Text order is time order for the stored form.
-        if (before && time < before->lastReview) {
-            RebuildMemoryState(connection_, review.question);
-            return;
+        read_.Reset().Bind(1, qint64(review.question));
+        std::optional<QuestionMemory> before;
+        if (read_.Step()) {
+            const QString last = read_.Text(2);
+            // Text order is time order for the stored form.
+            if (time < last) {
+                read_.Reset();
+                RebuildMemoryState(connection_, review.question);
+                return;
+            }
+            before = memoryOf(read_, last);
         }
-        const QuestionMemory memory =
-            model_.Review(before ? std::optional(before->memory) : std::nullopt,
-                          MemoryDays::DayOf(review.time), review.grade, settings_.desiredRetention);
+        read_.Reset();
+        const QuestionMemory memory = model_.Review(before, MemoryDays::DayOf(review.time),
+                                                    review.grade, settings_.desiredRetention);
         MemoryStateRows::Write(upsert_, review.question, memory, time.toUtf8());
     }
 
 private:
+    // The interval is not read: a review's own interval never depends on it.
+    static QuestionMemory memoryOf(const TPreparedStatement& row, const QString& last) {
+        QuestionMemory m;
+        m.difficulty = row.Real(0);
+        m.stability = row.Real(1);
+        m.lastDay = MemoryDays::DayOfText(last).value_or(0);
+        m.reviews = int(row.Integer(3));
+        m.lapses = int(row.Integer(4));
+        return m;
+    }
+
     TDbConnection& connection_;
     MemorySettings settings_;
     MemoryModel model_;
     TPreparedStatement upsert_;
+    TPreparedStatement read_;
 };
 
 } // namespace
