@@ -125,6 +125,23 @@ TEST_F(MemoryStore, AnOlderFilesHistoryBecomesItsFirstReviews) {
     EXPECT_EQ(states(connection), completed);
 }
 
+TEST_F(MemoryStore, JudgedTextAnswersOfAnOlderFileAreReviewsToo) {
+    // A file of the version before the memory model: the answers as given are
+    // kept, the judged fill-in (5) and the unjudged subjective one (6) among them.
+    connection.Execute(QStringLiteral("DROP TABLE 复习记录; DROP TABLE 记忆状态"));
+    connection.Execute(QStringLiteral(
+        "INSERT INTO 测试结果(编号,试题数,答对,总分,得分,正确率,测试时间) VALUES"
+        "(4,1,1,1,1,1,'2026-02-03 09:00:00');"
+        "INSERT INTO 测试题目(测试编号,小题号,回答正确) VALUES(4,1,-1);"
+        "INSERT INTO 测试作答(测试编号,小题号,所给答案,评判) VALUES(4,1,'B',NULL),(4,5,'6',1),"
+        "(4,6,'text',NULL),(4,7,'x',0)"));
+    connection.Close();
+    OpenDataFile(connection, folder.DataFile());
+    EXPECT_EQ(
+        QueryRows(connection, QStringLiteral("SELECT 小题号, 评分 FROM 复习记录 ORDER BY 编号")),
+        (QStringList{QStringLiteral("1|3"), QStringLiteral("5|3"), QStringLiteral("7|1")}));
+}
+
 TEST_F(MemoryStore, SettingsHaveDefaultsKeepTheirBoundsAndMoveDueDates) {
     const MemorySettings defaults = ReadMemorySettings(connection);
     EXPECT_DOUBLE_EQ(defaults.desiredRetention, 0.90);
