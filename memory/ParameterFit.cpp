@@ -5,14 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlopt.h>
 
 namespace ParameterFit {
 
 namespace {
 
-constexpr int Steps = 500;
-constexpr double FirstRate = 0.05;
-constexpr double LastRate = 0.002;
+constexpr int Evaluations = 300;
 constexpr double Closest = 1e-7; // R is kept this far from 0 and 1 in the log loss
 
 // How far each parameter spreads across collections (fsrs-rs): the fit is
@@ -155,42 +154,6 @@ bool logScale(int i) {
     return i < 4;
 }
 
-class Adam final {
-public:
-    explicit Adam(const Fsrs::Weights& start) {
-        for (int i = 0; i < Fsrs::WeightCount; ++i)
-            theta_[i] = logScale(i) ? std::log(start[i]) : start[i];
-    }
-
-    Fsrs::Weights Weights() const {
-        Fsrs::Weights w{};
-        for (int i = 0; i < Fsrs::WeightCount; ++i)
-            w[i] = logScale(i) ? std::exp(theta_[i]) : theta_[i];
-        return Fsrs::Clipped(w);
-    }
-
-    void Step(const Fsrs::Weights& gradient, double rate) {
-        ++t_;
-        const auto bounds = Fsrs::WeightBounds();
-        for (int i = 0; i < Fsrs::WeightCount; ++i) {
-            m_[i] = 0.9 * m_[i] + 0.1 * gradient[i];
-            v_[i] = 0.999 * v_[i] + 0.001 * gradient[i] * gradient[i];
-            const double mHat = m_[i] / (1 - std::pow(0.9, t_));
-            const double vHat = v_[i] / (1 - std::pow(0.999, t_));
-            theta_[i] -= rate * mHat / (std::sqrt(vHat) + 1e-8);
-            const double low = logScale(i) ? std::log(bounds[i].low) : bounds[i].low;
-            const double high = logScale(i) ? std::log(bounds[i].high) : bounds[i].high;
-            theta_[i] = std::clamp(theta_[i], low, high);
-        }
-    }
-
-private:
-    Fsrs::Weights theta_{};
-    Fsrs::Weights m_{};
-    Fsrs::Weights v_{};
-    int t_ = 0;
-};
-
 std::array<Fsrs::Dual, Fsrs::WeightCount> dual(const Fsrs::Weights& w) {
     std::array<Fsrs::Dual, Fsrs::WeightCount> parameters;
     for (int i = 0; i < Fsrs::WeightCount; ++i)
@@ -198,9 +161,43 @@ std::array<Fsrs::Dual, Fsrs::WeightCount> dual(const Fsrs::Weights& w) {
     return parameters;
 }
 
-double rateAt(int step) {
-    const double done = double(step) / Steps;
-    return LastRate + (FirstRate - LastRate) * (1 + std::cos(done * M_PI)) / 2;
+// The search runs on theta: log w for the first stabilities, w for the rest.
+Fsrs::Weights weightsOf(const double* theta) {
+    Fsrs::Weights w{};
+    for (int i = 0; i < Fsrs::WeightCount; ++i)
+        w[i] = logScale(i) ? std::exp(theta[i]) : theta[i];
+    return Fsrs::Clipped(w);
+}
+
+struct Search {
+    const std::vector<Sequence>& log;
+    Split split;
+    const Progress& progress;
+    nlopt_opt optimizer;
+    Fsrs::Weights best{};
+    double bestLoss = HUGE_VAL;
+    int evaluations = 0;
+    bool stopped = false;
+};
+
+double searchObjective(unsigned, const double* theta, double* gradient, void* data) {
+    Search& search = *static_cast<Search*>(data);
+    const Fsrs::Weights w = weightsOf(theta);
+    const Fsrs::Dual l = objective(dual(w), search.log, search.split);
+    if (l.v < search.bestLoss) {
+        search.bestLoss = l.v;
+        search.best = w;
+    }
+    if (gradient)
+        for (int i = 0; i < Fsrs::WeightCount; ++i)
+            gradient[i] = l.d[i] * (logScale(i) ? w[i] : 1.0);
+    ++search.evaluations;
+    if (search.progress &&
+        !search.progress(std::min(search.evaluations, Evaluations), Evaluations)) {
+        search.stopped = true;
+        nlopt_force_stop(search.optimizer);
+    }
+    return l.v;
 }
 
 } // namespace
@@ -210,27 +207,32 @@ Fsrs::Weights Fit(const std::vector<Sequence>& log, Split split, const Progress&
     for (int grade = 1; grade <= 4; ++grade)
         start[size_t(grade - 1)] = firstStability(start, log, split, grade);
     start = Fsrs::Clipped(start);
-    Adam adam(start);
-    Fsrs::Weights best = start;
-    double bestLoss = objective(dual(start), log, split).v;
-    for (int step = 0; step < Steps; ++step) {
-        const Fsrs::Weights w = adam.Weights();
-        const Fsrs::Dual l = objective(dual(w), log, split);
-        if (l.v < bestLoss) {
-            bestLoss = l.v;
-            best = w;
-        }
-        Fsrs::Weights gradient = l.d;
-        for (int i = 0; i < Fsrs::WeightCount; ++i)
-            if (logScale(i))
-                gradient[i] *= w[i];
-        adam.Step(gradient, rateAt(step));
-        if (progress && !progress(step + 1, Steps))
-            break;
+    // Bounded L-BFGS on theta, with the exact gradient.
+    const auto bounds = Fsrs::WeightBounds();
+    std::array<double, Fsrs::WeightCount> theta{};
+    std::array<double, Fsrs::WeightCount> low{};
+    std::array<double, Fsrs::WeightCount> high{};
+    for (int i = 0; i < Fsrs::WeightCount; ++i) {
+        theta[i] = logScale(i) ? std::log(start[i]) : start[i];
+        low[i] = logScale(i) ? std::log(bounds[i].low) : bounds[i].low;
+        high[i] = logScale(i) ? std::log(bounds[i].high) : bounds[i].high;
     }
-    if (objective(dual(adam.Weights()), log, split).v < bestLoss)
-        best = adam.Weights();
-    return best;
+    nlopt_opt optimizer = nlopt_create(NLOPT_LD_LBFGS, Fsrs::WeightCount);
+    Search search{log, split, progress, optimizer};
+    search.best = start;
+    nlopt_set_lower_bounds(optimizer, low.data());
+    nlopt_set_upper_bounds(optimizer, high.data());
+    nlopt_set_min_objective(optimizer, searchObjective, &search);
+    nlopt_set_maxeval(optimizer, Evaluations);
+    nlopt_set_ftol_rel(optimizer, 1e-10);
+    double found = 0;
+    // Whatever the outcome (converged, out of evaluations, stopped, or a
+    // line search that could not go on), the best point seen is the fit.
+    nlopt_optimize(optimizer, theta.data(), &found);
+    nlopt_destroy(optimizer);
+    if (search.progress && !search.stopped && search.evaluations < Evaluations)
+        search.progress(Evaluations, Evaluations); // converged early: done
+    return search.best;
 }
 
 } // namespace ParameterFit

@@ -34,8 +34,9 @@ Split NewestFifth(const std::vector<Sequence>& log);
 double LogLoss(const Fsrs::Weights& weights, const std::vector<Sequence>& log, Split split,
                Part part);
 
-// Called after each step with the step and the number of steps; false stops
-// the fit, which then returns the best parameters so far.
+// Called after each evaluation of the log loss with their count and the most
+// there will be; false stops the fit, which then returns the best parameters
+// so far.
 using Progress = std::function<bool(int step, int steps)>;
 // The parameters (within their bounds) that minimise the training log loss,
 // starting from the defaults.

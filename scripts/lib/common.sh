@@ -17,6 +17,7 @@ TIKORA_PACKAGES=(
     libsqlite3-dev libgl-dev fonts-noto-cjk libgtest-dev libbenchmark-dev
     dpkg-dev desktop-file-utils appstream clang-format clang-tidy nodejs
     qt6-charts-dev poppler-utils strace libzip-dev libxlsxwriter-dev
+    libnlopt-dev
 )
 
 tikora_install_packages() {
