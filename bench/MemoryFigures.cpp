@@ -28,7 +28,7 @@ constexpr int Repeats = 3;
 // once and kept beside the bank.
 QString logFile() {
     const QString folder = BenchBankFolder(Questions) + QStringLiteral("memory/");
-    const QString file = folder + QStringLiteral("TIKO.db");
+    QString file = folder + QStringLiteral("TIKO.db");
     if (QFile::exists(file))
         return file;
     QDir().mkpath(folder);

@@ -9,6 +9,7 @@
 std::vector<FitLogRow> FitLogRows() {
     const ReferenceTable table(QStringLiteral("fit-log.tsv"));
     std::vector<FitLogRow> rows;
+    rows.reserve(size_t(table.Rows()));
     for (int row = 0; row < table.Rows(); ++row)
         rows.push_back({table.Whole(row, QStringLiteral("question")),
                         table.Whole(row, QStringLiteral("day")),
@@ -32,6 +33,7 @@ std::vector<ParameterFit::Sequence> FitLogSequences() {
     for (size_t i = 0; i < rows.size(); ++i)
         byQuestion[rows[i].question].push_back({rows[i].day, rows[i].grade, order[i]});
     std::vector<ParameterFit::Sequence> log;
+    log.reserve(byQuestion.size());
     for (auto& entry : byQuestion)
         log.push_back(std::move(entry.second));
     return log;
