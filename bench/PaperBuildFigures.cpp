@@ -10,6 +10,7 @@
 #include "SyncedFile.h"
 
 #include <QFile>
+#include <algorithm>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -64,27 +65,41 @@ double timedBuild(const OpenBank& bank) {
     return CpuSeconds() - start;
 }
 
-// The paper's questions and its multi-question groups, each as a JSON array.
+// The paper's questions and its multi-question groups, each as a JSON array,
+// and the questions in the mock exam's order once the floor has sorted them.
 struct PaperNumbers {
     QByteArray questions;
     QByteArray groups;
+    QByteArray ordered;
 };
 
-// Runs a statement of the floor with the paper's numbers bound (?1 the
-// questions as the program binds them, ?2 the groups) and reads out every
-// column of every row; the bytes read.
-qint64 readRows(sqlite3* db, const QString& statement, const PaperNumbers& numbers) {
+// A statement of the floor with the paper's numbers bound: ?1 the questions
+// as the program binds them, ?2 the groups, ?3 the questions in order.
+sqlite3_stmt* prepare(sqlite3* db, const QString& statement, const PaperNumbers& numbers) {
     const QByteArray sql = statement.toUtf8();
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(db));
-    const int parameters = sqlite3_bind_parameter_count(stmt);
-    if (parameters >= 1)
-        sqlite3_bind_text(stmt, 1, numbers.questions.constData(), int(numbers.questions.size()),
+    const QByteArray* bound[] = {&numbers.questions, &numbers.groups, &numbers.ordered};
+    for (int p = 1; p <= sqlite3_bind_parameter_count(stmt) && p <= 3; ++p)
+        sqlite3_bind_text(stmt, p, bound[p - 1]->constData(), int(bound[p - 1]->size()),
                           SQLITE_STATIC);
-    if (parameters >= 2)
-        sqlite3_bind_text(stmt, 2, numbers.groups.constData(), int(numbers.groups.size()),
-                          SQLITE_STATIC);
+    return stmt;
+}
+
+// The first column of the statement's one row.
+QByteArray readText(sqlite3* db, const QString& statement, const PaperNumbers& numbers) {
+    sqlite3_stmt* stmt = prepare(db, statement, numbers);
+    QByteArray text;
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+        text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    sqlite3_finalize(stmt);
+    return text;
+}
+
+// Reads out every column of every row of the statement; the bytes read.
+qint64 readRows(sqlite3* db, const QString& statement, const PaperNumbers& numbers) {
+    sqlite3_stmt* stmt = prepare(db, statement, numbers);
     qint64 bytes = 0;
     while (sqlite3_step(stmt) == SQLITE_ROW)
         for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
@@ -95,13 +110,14 @@ qint64 readRows(sqlite3* db, const QString& statement, const PaperNumbers& numbe
     return bytes;
 }
 
-// The columns a question block shows and its options gathered into one text,
-// of the questions `rows` selects in the order it gives.
+// The columns a question block shows and its options gathered into one text
+// (in the order of the index the lookup walks, 答案编号's), of the questions
+// `rows` selects (from 小题 q) in the order it gives.
 QString questionsWithOptions(const QString& rows) {
     return QStringLiteral(
-               "SELECT 小题号,大题号,题目类型,题目内容,答案,解释,是否单项,(SELECT "
-               "group_concat(答题选项, char(10)) FROM (SELECT 答题选项 FROM 答案选项 o WHERE "
-               "o.大题号=q.大题号 AND o.小题号=q.小题号 ORDER BY 答案编号)) FROM 小题 q ") +
+               "SELECT q.小题号,q.大题号,q.题目类型,q.题目内容,q.答案,q.解释,q.是否单项,(SELECT "
+               "group_concat(答题选项, char(10)) FROM 答案选项 o WHERE o.小题号=q.小题号 AND "
+               "o.大题号=q.大题号) FROM ") +
            rows;
 }
 
@@ -124,15 +140,30 @@ QByteArray paperGroups(sqlite3* db, const QByteArray& questions) {
 // The floor of a page build: the rows the page shows, each read once in the
 // program's order and collation, one row per question with its options
 // gathered; the type notes once and the text of each multi-question group once.
-// A mock exam (mode 2) shows its groups' questions after the lone ones, so
-// their rows are read again for that.
-qint64 readPaper(sqlite3* db, int mode, const PaperNumbers& numbers) {
-    qint64 bytes = readRows(
-        db,
-        questionsWithOptions(QStringLiteral("WHERE 小题号 IN(SELECT value FROM json_each(?1)") +
-                             (mode == 1 ? QStringLiteral(") ORDER BY 小题号")
-                                        : QStringLiteral(") ORDER BY 题目类型 COLLATE PINYIN"))),
-        numbers);
+// A mock exam (mode 2) sorts its questions' numbers by type first, then reads
+// their rows in that order, and shows its groups' questions after the lone
+// ones, so their rows are read again for that.
+qint64 readPaper(sqlite3* db, int mode, PaperNumbers& numbers) {
+    qint64 bytes = 0;
+    if (mode == 1) {
+        bytes += readRows(db,
+                          questionsWithOptions(QStringLiteral(
+                              "小题 q WHERE q.小题号 IN(SELECT value FROM json_each(?1)) "
+                              "ORDER BY q.小题号")),
+                          numbers);
+    } else {
+        numbers.ordered = readText(
+            db,
+            QStringLiteral("SELECT json_group_array(小题号) FROM (SELECT 小题号 FROM 小题 WHERE "
+                           "小题号 IN(SELECT value FROM json_each(?1)) ORDER BY 题目类型 COLLATE "
+                           "PINYIN)"),
+            numbers);
+        // The array's order, every question looked up by its number.
+        bytes += readRows(db,
+                          questionsWithOptions(QStringLiteral(
+                              "json_each(?3) j CROSS JOIN 小题 q ON q.小题号=j.value")),
+                          numbers);
+    }
     bytes += readRows(db, QStringLiteral("SELECT 题目类型,类型说明 FROM 类型说明"), numbers);
     bytes += readRows(db,
                       QStringLiteral("SELECT 大题内容 FROM 大题 WHERE 大题号 IN(SELECT value "
@@ -140,8 +171,8 @@ qint64 readPaper(sqlite3* db, int mode, const PaperNumbers& numbers) {
                       numbers);
     if (mode == 2)
         bytes += readRows(db,
-                          questionsWithOptions(
-                              QStringLiteral("WHERE 大题号 IN(SELECT value FROM json_each(?2))")),
+                          questionsWithOptions(QStringLiteral(
+                              "小题 q WHERE q.大题号 IN(SELECT value FROM json_each(?2))")),
                           numbers);
     return bytes;
 }
@@ -150,7 +181,16 @@ qint64 readPaper(sqlite3* db, int mode, const PaperNumbers& numbers) {
 // flushed to the disk and renamed over the old one.
 void writeBytes(const QString& path, const QByteArray& bytes) {
     TSyncedFile file(path);
-    if (!file.Open() || !file.Write(bytes) || !file.Commit())
+    if (!file.Open())
+        throw std::runtime_error("cannot write the page");
+    // In pieces of the program's chunk size: one write of a hundred megabytes
+    // cost the kernel more than the same bytes in pieces.
+    constexpr qsizetype Piece = qsizetype(256) * 1024;
+    for (qsizetype at = 0; at < bytes.size(); at += Piece)
+        if (!file.Write(QByteArray::fromRawData(bytes.constData() + at,
+                                                std::min(Piece, bytes.size() - at))))
+            throw std::runtime_error("cannot write the page");
+    if (!file.Commit())
         throw std::runtime_error("cannot write the page");
 }
 
@@ -173,18 +213,39 @@ double paperBuild10k() {
     return total;
 }
 
+// The mock exam's order as the rows of the sort come, to check that the
+// floor's array kept it.
+QByteArray sortedByStepping(sqlite3* db, const PaperNumbers& numbers) {
+    sqlite3_stmt* stmt = prepare(db,
+                                 QStringLiteral("SELECT 小题号 FROM 小题 WHERE 小题号 IN(SELECT "
+                                                "value FROM json_each(?1)) ORDER BY 题目类型 "
+                                                "COLLATE PINYIN"),
+                                 numbers);
+    QByteArray json = "[";
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        if (json.size() > 1)
+            json += ',';
+        json += QByteArray::number(sqlite3_column_int64(stmt, 0));
+    }
+    sqlite3_finalize(stmt);
+    return json + ']';
+}
+
 // The floor of both builds: the page built once untimed for its bytes.
 double floorOfBuild(OpenBank& bank, int mode) {
     bank.PutPaper(mode);
     BuildQuestionPage(bank.Paper());
     const QByteArray page = readAll(bank.PagePath());
-    PaperNumbers numbers{bank.Numbers(), {}};
+    PaperNumbers numbers{bank.Numbers(), {}, {}};
     numbers.groups = paperGroups(bank.Handle(), numbers.questions);
     const double start = CpuSeconds();
     if (readPaper(bank.Handle(), mode, numbers) == 0)
         throw std::runtime_error("no rows");
     writeBytes(bank.PagePath(), page);
-    return CpuSeconds() - start;
+    const double spent = CpuSeconds() - start;
+    if (mode == 2 && numbers.ordered != sortedByStepping(bank.Handle(), numbers))
+        throw std::runtime_error("the floor's order is not the sort's");
+    return spent;
 }
 
 double paperBuild10kFloor() {
