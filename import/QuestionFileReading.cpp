@@ -1,5 +1,6 @@
 #include "QuestionFileReading.h"
 
+#include "AikenReader.h"
 #include "ImportError.h"
 #include "QuestionReader.h"
 #include "SpreadsheetReaders.h"
@@ -36,11 +37,23 @@ const QuestionReader* readerForSuffix(const QString& suffix) {
     return nullptr;
 }
 
+// Several text formats share ".txt": the first whose shape the bytes have.
+const QuestionReader* recognizingReader(const QString& suffix, const QByteArray& bytes) {
+    for (const auto& reader : QuestionReaders())
+        if (reader->Suffixes().contains(suffix) && reader->Recognizes(bytes))
+            return reader.get();
+    return nullptr;
+}
+
 QString kindName(const QString& suffix) {
     if (suffix == u"xlsx" || suffix == u"xlsm" || suffix == u"xls")
         return QStringLiteral("Excel 工作簿");
     if (suffix == u"csv" || suffix == u"tsv")
         return QStringLiteral("CSV 文本");
+    if (suffix == u"txt")
+        return QStringLiteral("可以导入的试题文本（如 Aiken 格式）");
+    if (suffix == u"aiken")
+        return QStringLiteral("Aiken 格式的试题文本");
     return QStringLiteral("“.%1”文件").arg(suffix);
 }
 
@@ -57,14 +70,15 @@ const QuestionReader& chooseReader(const QString& fileName, const QByteArray& by
         reader = readerForSuffix(QStringLiteral("xlsx"));
         if (!reader->Recognizes(bytes))
             throw ImportError(oleMessage({}, suffix));
+        return *reader;
     }
     if (!reader)
         throw ImportError(QStringLiteral("不能导入“.%1”文件。可以导入的文件：%2")
                               .arg(suffix, QuestionFilePatterns()));
-    if (!reader->Recognizes(bytes))
-        throw ImportError(QStringLiteral("文件“%1”不是%2：内容与扩展名不符，可能已损坏或被改了名。")
-                              .arg(QFileInfo(fileName).fileName(), kindName(suffix)));
-    return *reader;
+    if (const QuestionReader* recognizing = recognizingReader(suffix, bytes))
+        return *recognizing;
+    throw ImportError(QStringLiteral("文件“%1”不是%2：内容与扩展名不符，可能已损坏或被改了名。")
+                          .arg(QFileInfo(fileName).fileName(), kindName(suffix)));
 }
 
 QString noQuestionMessage(const ParsedFile& file) {
@@ -81,6 +95,7 @@ const std::vector<std::unique_ptr<QuestionReader>>& QuestionReaders() {
         std::vector<std::unique_ptr<QuestionReader>> list;
         list.push_back(std::make_unique<XlsxQuestionReader>());
         list.push_back(std::make_unique<CsvQuestionReader>());
+        list.push_back(std::make_unique<AikenQuestionReader>());
         return list;
     }();
     return readers;
