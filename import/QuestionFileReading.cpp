@@ -1,6 +1,7 @@
 #include "QuestionFileReading.h"
 
 #include "AikenReader.h"
+#include "GiftReader.h"
 #include "ImportError.h"
 #include "QuestionReader.h"
 #include "SpreadsheetReaders.h"
@@ -51,9 +52,11 @@ QString kindName(const QString& suffix) {
     if (suffix == u"csv" || suffix == u"tsv")
         return QStringLiteral("CSV 文本");
     if (suffix == u"txt")
-        return QStringLiteral("可以导入的试题文本（如 Aiken 格式）");
+        return QStringLiteral("可以导入的试题文本（Aiken 或 GIFT 格式）");
     if (suffix == u"aiken")
         return QStringLiteral("Aiken 格式的试题文本");
+    if (suffix == u"gift")
+        return QStringLiteral("GIFT 格式的试题文本");
     return QStringLiteral("“.%1”文件").arg(suffix);
 }
 
@@ -96,6 +99,7 @@ const std::vector<std::unique_ptr<QuestionReader>>& QuestionReaders() {
         list.push_back(std::make_unique<XlsxQuestionReader>());
         list.push_back(std::make_unique<CsvQuestionReader>());
         list.push_back(std::make_unique<AikenQuestionReader>());
+        list.push_back(std::make_unique<GiftQuestionReader>());
         return list;
     }();
     return readers;

@@ -79,3 +79,66 @@ TEST(AikenReaderTest, TextOfAnotherShapeIsRefusedAsAWhole) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(GiftReaderTest, EveryKindOfQuestionWithCategoriesTitlesAndEscapes) {
+    const ParsedFile file = ReadQuestionFile(sampleFile("gift-paper.gift"));
+    const QStringList first = {QStringLiteral("第一章"), QStringLiteral("1.1")};
+    const QStringList second = {QStringLiteral("第二章")};
+    const struct {
+        const char* type;
+        const char* text;
+        int options;
+        const char* answer;
+        int line;
+        QStringList category;
+        int doubts;
+    } expected[] = {
+        {"单选题", "栈的特点是（　）。", 3, "B", 4, first, 0},
+        {"多选题", "下列属于非线性结构的是", 3, "AB", 10, first, 0},
+        {"判断题", "C++ 的 main 函数可以重载。", 2, "B", 13, first, 0},
+        {"填空题", "表达式 1 + 1 = 2 的结果是（　）。", 0, "2", 17, second, 1},
+        {"填空题", "在 C++ 中，用于声明常量的关键字是", 0, "const", 19, second, 0},
+        {"判断题", "转义：a{b}c~d#e:f 是否成立？", 2, "A", 21, second, 0},
+        {"主观题", "简述面向对象的三大特征。", 0, "", 23, second, 1},
+    };
+    ASSERT_EQ(file.questions.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        const ParsedQuestion& q = file.questions[i];
+        EXPECT_EQ(q.type, QString::fromUtf8(expected[i].type));
+        EXPECT_EQ(q.text, QString::fromUtf8(expected[i].text));
+        EXPECT_EQ(q.options.size(), expected[i].options);
+        EXPECT_EQ(q.answer, QString::fromUtf8(expected[i].answer));
+        EXPECT_EQ(q.at.line, expected[i].line);
+        EXPECT_EQ(q.categoryPath, expected[i].category);
+        EXPECT_EQ(q.doubts.size(), expected[i].doubts) << q.doubts.join(u'\n').toStdString();
+        EXPECT_FALSE(q.refused);
+    }
+    EXPECT_EQ(file.questions[0].explanation, QStringLiteral("A：栈不是这样\nB：对"));
+    EXPECT_EQ(file.questions[2].explanation, QStringLiteral("对了"));
+    EXPECT_TRUE(file.questions[3].doubts.value(0).contains(QStringLiteral("二、两")));
+}
+
+TEST(GiftReaderTest, QuestionsItCannotTakeAreRefusedAtTheirLines) {
+    const ParsedFile file = ReadQuestionFile(sampleFile("gift-faults.gift"));
+    EXPECT_EQ(file.SoundCount(), 0);
+    EXPECT_EQ(problemTexts(file), (QStringList{QStringLiteral("第 1 行：没有答案部分“{…}”"),
+                                               QStringLiteral("第 3 行：不支持数值题"),
+                                               QStringLiteral("第 5 行：不支持匹配题"),
+                                               QStringLiteral("第 7 行：答案部分缺少“}”"),
+                                               QStringLiteral("第 9 行：没有找到答案")}));
+}
+
+TEST(GiftReaderTest, TxtFilesGoToTheReaderOfTheirShape) {
+    const ParsedFile aiken =
+        ReadQuestionBytes(QStringLiteral("a.txt"), "Q\nA. x\nB. y\nANSWER: A\n");
+    const ParsedFile gift = ReadQuestionBytes(QStringLiteral("a.txt"), "Q {=x ~y}\n");
+    ASSERT_EQ(aiken.questions.size(), 1u);
+    ASSERT_EQ(gift.questions.size(), 1u);
+    EXPECT_EQ(aiken.questions[0].options, gift.questions[0].options);
+    EXPECT_EQ(gift.questions[0].answer, QStringLiteral("A"));
+}
+
+} // namespace
