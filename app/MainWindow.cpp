@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "ApplicationEnd.h"
+#include "BankMemory.h"
 #include "BrowserHost.h"
 #include "DataError.h"
 #include "DataFileOpening.h"
@@ -82,7 +83,7 @@ bool TFrmMain::FormCreate() {
     SetCurrentDeployment(DeploymentSettings::ForFolder(folder));
     if (!DataModule1)
         DataModule1 = new TDataModule1;
-    if (!openDataFile()) {
+    if (!openStartBank()) {
         RequestApplicationEnd();
         return false;
     }
@@ -90,6 +91,7 @@ bool TFrmMain::FormCreate() {
         RequestApplicationEnd();
         return false;
     }
+    BankMemory::RememberOpened(DataFilePath());
     // With the data file open the program can go on whatever fails next: each
     // step's error is reported, and the user keeps a working window.
     RunReportingErrors([this] {
@@ -150,6 +152,9 @@ void TFrmMain::runTileCommand(int tag) {
     case CoursewareTile:
     case StudyTipsTile:
         ActShiTiJiQiaoExecute();
+        break;
+    case 10:
+        ActTKGLExecute();
         break;
     default:
         break;

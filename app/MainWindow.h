@@ -63,6 +63,12 @@ public:
     void ActUISetExecute();         // appearance settings, then the shown paper reloaded
     void ActShuJuBeiFenExecute();   // backup of the data file
     void ActShuJuHuanYuanExecute(); // restore of the data file, then reopened
+    void ActTKGLExecute();          // the bank manager
+
+    // Closes the open bank and opens `bank` through the opening sequence, with
+    // everything the window takes from a bank; false, with the user told why,
+    // when it cannot be opened: the bank of before is open again then.
+    bool SwitchToBank(const QString& bank);
 
     // Answer-sheet commands.
     void ToolButton1Click(); // shows or hides every answer of the paper
@@ -106,6 +112,10 @@ protected:
 private:
     bool FormCloseQuery();
     bool openDataFile();
+    bool openStartBank();
+    QString openBank();
+    void takeBankIn();
+    void dropCurrentPaper();
     void buildLayout();
     void buildToolbarCommands();
     void runTileCommand(int tag);

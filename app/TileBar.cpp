@@ -20,7 +20,7 @@ TTileBar::TTileBar(QWidget* parent)
     image3_->setPixmap(
         LoadPicture(QStringLiteral("tilebar-background.png"), QSize(64, TileHeight)));
 
-    // Tiles overlap by one pixel: lefts 0, 66, 132, ... 594.
+    // Tiles overlap by one pixel: lefts 0, 66, 132, ... 660.
     int x = 0;
     for (int i = 0; i < TileCount; ++i) {
         auto* tile = new TTileImage(i, this);

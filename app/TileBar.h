@@ -20,15 +20,16 @@ enum TileIndex : int {
     UserSettingsTile = 7, // 用户设置
     CoursewareTile = 8,   // 课件文档: the tips catalogue
     StudyTipsTile = 9,    // 学习技巧: the tips catalogue
+    BankManagerTile = 10, // 题库管理
 };
 
-// The bar of ten picture tiles across the top of the main window. A tile shows
+// The bar of eleven picture tiles across the top of the main window. A tile shows
 // its hover picture under the mouse and its selected picture while it is the
 // chosen one; a click chooses it and asks for its command.
 class TTileBar final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int TileCount = StudyTipsTile + 1;
+    static constexpr int TileCount = BankManagerTile + 1;
     static constexpr int TileWidth = 67;
     static constexpr int TileHeight = 75;
 

@@ -1,5 +1,6 @@
 #include "UserMemory.h"
 
+#include "BankMemory.h"
 #include "BrowserHost.h"
 #include "MainWindow.h"
 #include "ProgramFolders.h"
@@ -24,6 +25,10 @@ const QString LastNode = QStringLiteral("catalogue/lastNode");
 
 constexpr int DefaultStep = 3;
 
+QString bankKey(const QString& key) {
+    return BankMemory::KeyOfOpenBank(key);
+}
+
 int levelOf(const QTreeWidgetItem* node) {
     int level = 0;
     for (const QTreeWidgetItem* p = node->parent(); p; p = p->parent())
@@ -35,8 +40,22 @@ int levelOf(const QTreeWidgetItem* node) {
 
 TUserMemory::TUserMemory(TFrmMain& window)
     : window_(window) {
-    textStep_ = std::clamp(Settings().value(TextStepKey, DefaultStep).toInt(), 0, 6);
+    textStep_ = std::clamp(Settings().value(bankKey(TextStepKey), DefaultStep).toInt(), 0, 6);
     applyTextStep();
+}
+
+void TUserMemory::BankOpened() {
+    textStep_ = std::clamp(Settings().value(bankKey(TextStepKey), DefaultStep).toInt(), 0, 6);
+    applyTextStep();
+    startDone_ = false;
+    showCatalogue(Settings());
+}
+
+void TUserMemory::showCatalogue(const QSettings& s) {
+    if (const int width = s.value(bankKey(CatalogueWidth), 0).toInt(); width > 0)
+        window_.SetCatalogueWidth(width);
+    if (s.value(bankKey(CatalogueCollapsed), false).toBool() != (window_.BitBtn1Tag == 1))
+        window_.BitBtn1Click();
 }
 
 QSettings TUserMemory::Settings() {
@@ -54,24 +73,21 @@ void TUserMemory::ShowWindow() {
         window_.show();
     // The splitter shares out its width once the window has its size.
     QApplication::processEvents();
-    if (const int width = s.value(CatalogueWidth, 0).toInt(); width > 0)
-        window_.SetCatalogueWidth(width);
-    if (s.value(CatalogueCollapsed, false).toBool() && window_.BitBtn1Tag == 0)
-        window_.BitBtn1Click();
+    showCatalogue(s);
 }
 
 void TUserMemory::Save() {
     QSettings s = Settings();
     s.setValue(Geometry, window_.saveGeometry());
     s.setValue(Maximized, window_.isMaximized());
-    s.setValue(CatalogueWidth, window_.CatalogueWidth());
-    s.setValue(CatalogueCollapsed, window_.BitBtn1Tag == 1);
+    s.setValue(bankKey(CatalogueWidth), window_.CatalogueWidth());
+    s.setValue(bankKey(CatalogueCollapsed), window_.BitBtn1Tag == 1);
     s.setValue(MapCollapsed, window_.QuestionMap->Collapsed());
 }
 
 void TUserMemory::ChangeTextStep(int delta) {
     textStep_ = std::clamp(textStep_ + delta, 0, 6);
-    Settings().setValue(TextStepKey, textStep_);
+    Settings().setValue(bankKey(TextStepKey), textStep_);
     applyTextStep();
 }
 
@@ -86,7 +102,7 @@ void TUserMemory::applyTextStep() {
 }
 
 void TUserMemory::NodeShown(int id) {
-    Settings().setValue(LastNode, id);
+    Settings().setValue(bankKey(LastNode), id);
 }
 
 bool TUserMemory::SelectRememberedNode(QTreeWidget& tree) {
@@ -94,7 +110,7 @@ bool TUserMemory::SelectRememberedNode(QTreeWidget& tree) {
         return false;
     startDone_ = true;
     bool ok = false;
-    const int id = Settings().value(LastNode).toInt(&ok);
+    const int id = Settings().value(bankKey(LastNode)).toInt(&ok);
     if (!ok)
         return false;
     for (QTreeWidgetItemIterator it(&tree); *it; ++it) {

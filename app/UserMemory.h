@@ -10,7 +10,9 @@ class TFrmMain;
 // What the program remembers per user between runs, in Qt's settings (not in
 // the data file): the window's place, size and maximised state, the catalogue's
 // width and collapsed state, the question map's collapsed state, the text size
-// step of the papers and the last catalogue node whose paper was shown.
+// step of the papers and the last catalogue node whose paper was shown. The
+// window's place and the map are the user's; the catalogue's width and
+// state, the text size and the node are kept per bank.
 class TUserMemory final {
 public:
     explicit TUserMemory(TFrmMain& window);
@@ -20,8 +22,10 @@ public:
 
     // Lays the window out as it was left and shows it; the first run shows it maximised.
     void ShowWindow();
-    // Keeps the window's layout; on closing.
+    // Keeps the window's layout; on closing, and for the bank left by a switch.
     void Save();
+    // Another bank is open: its text size, catalogue width and remembered node.
+    void BankOpened();
 
     // The text size step, 0 (smallest) to 6 (largest), 3 the pages' own size.
     int TextStep() const { return textStep_; }
@@ -37,6 +41,7 @@ public:
 
 private:
     void applyTextStep();
+    void showCatalogue(const QSettings& s);
 
     TFrmMain& window_;
     int textStep_ = 3;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLatin1String>
+#include <QStringView>
 
 // The names of the files the program keeps in its data folder. The paths are
 // made by pages/ProgramFolders; data/ names the data file and the deployment
@@ -13,6 +14,11 @@ inline constexpr QLatin1String DeploymentSettingsName("tikora.ini");
 inline constexpr QLatin1String UserMemoryName("tikora-user.ini");
 // Held while the program runs on the folder.
 inline constexpr QLatin1String LockFileName("tikora.lock");
+// The banks the user made, and within it the deleted ones until restored.
+inline constexpr QStringView BankFolderName(u"题库");
+inline constexpr QStringView DeletedBankFolderName(u"已删除");
+// The bank open when the program last ended, relative to the data folder.
+inline constexpr QLatin1String OpenBankNoteName("tikora-bank.txt");
 // The scratch copy an older version made at start-up; removed when met.
 inline constexpr QLatin1String OldScratchCopyName("temp.db");
 

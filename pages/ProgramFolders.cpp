@@ -9,6 +9,7 @@ namespace {
 
 QString programFolder;
 QString dataFolder; // empty: the program folder
+QString dataFile;   // empty: the shipped bank of the data folder
 
 QString withSeparator(const QString& folder) {
     QString path = QDir(folder).absolutePath();
@@ -28,6 +29,7 @@ QString ProgramFolder() {
 void SetProgramFolder(const QString& folder) {
     programFolder = withSeparator(folder);
     dataFolder.clear();
+    dataFile.clear();
 }
 
 QString DataFolder() {
@@ -36,10 +38,36 @@ QString DataFolder() {
 
 void SetDataFolder(const QString& folder) {
     dataFolder = withSeparator(folder);
+    dataFile.clear();
 }
 
 QString DataFilePath() {
+    return dataFile.isEmpty() ? ShippedDataFilePath() : dataFile;
+}
+
+void SetDataFilePath(const QString& path) {
+    dataFile =
+        path.isEmpty() ? QString() : QDir::cleanPath(QDir(DataFolder()).absoluteFilePath(path));
+}
+
+QString ShippedDataFilePath() {
     return DataFolder() + DataFileName;
+}
+
+QString ShippedBankOfProgram() {
+    return ProgramFolder() + DataFileName;
+}
+
+QString BankFolder() {
+    return DataFolder() + BankFolderName.toString() + u'/';
+}
+
+QString DeletedBankFolder() {
+    return BankFolder() + DeletedBankFolderName.toString() + u'/';
+}
+
+QString OpenBankNotePath() {
+    return DataFolder() + OpenBankNoteName;
 }
 
 QString WebFolder() {

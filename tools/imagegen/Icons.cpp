@@ -98,6 +98,24 @@ void restore(IconCanvas& c) {
     badge(c, arrow);
 }
 
+// Three books on a shelf: the banks of the bank manager.
+void banks(IconCanvas& c) {
+    QPainterPath books;
+    books.addRoundedRect(QRectF(3.5, 5, 5, 15.5), 1, 1);
+    books.addRoundedRect(QRectF(9.5, 3, 5, 17.5), 1, 1);
+    c.stroke(books);
+    QPainterPath leaning;
+    leaning.moveTo(15.5, 7.5);
+    leaning.lineTo(20, 6.3);
+    leaning.lineTo(21, 19.5);
+    leaning.lineTo(16.5, 20.5);
+    leaning.closeSubpath();
+    c.stroke(leaning);
+    c.line({{5, 9}, {7, 9}}, true);
+    c.line({{11, 7}, {13, 7}}, true);
+    c.line({{2.5, 20.5}, {21.5, 20.5}});
+}
+
 QPainterPath gear(QPointF centre, qreal outer, qreal root, int teeth) {
     QPolygonF points;
     const qreal step = 360.0 / teeth;
@@ -268,6 +286,8 @@ void drawIcon(QPainter& painter, Icon icon, const QRectF& box, const IconStyle& 
         return courseware(c);
     case Icon::Lightbulb:
         return lightbulb(c);
+    case Icon::Banks:
+        return banks(c);
     case Icon::ZoomIn:
         return magnifier(c, true);
     case Icon::ZoomOut:

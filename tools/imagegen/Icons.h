@@ -17,6 +17,7 @@ enum class Icon {
     UserSettings,
     Courseware,
     Lightbulb,
+    Banks,
     ZoomIn,
     ZoomOut,
     Again,

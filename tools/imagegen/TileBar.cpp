@@ -23,7 +23,7 @@ struct Tile {
     const char16_t* label;
 };
 
-constexpr std::array<Tile, 10> kTiles{{
+constexpr std::array<Tile, 11> kTiles{{
     {Icon::Pencil, u"练习模式"},
     {Icon::Exam, u"考试模式"},
     {Icon::Search, u"试题查找"},
@@ -34,6 +34,7 @@ constexpr std::array<Tile, 10> kTiles{{
     {Icon::UserSettings, u"用户设置"},
     {Icon::Courseware, u"课件文档"},
     {Icon::Lightbulb, u"学习技巧"},
+    {Icon::Banks, u"题库管理"},
 }};
 
 void paintBackground(QPainter& p) {
