@@ -103,7 +103,15 @@ std::vector<AddedTable> AddedTables() {
                             "CREATE INDEX 测试作答_小题号 ON 测试作答(小题号);"),
              QString()},
             ReviewLogTable(),
-            MemoryStateTable()};
+            MemoryStateTable(),
+            // A question's identity, which every later version of its bank
+            // keeps, and the version of the shipped bank that brought it (NULL
+            // for questions of the candidate's own). Beside 小题, whose columns
+            // stay those of the first version.
+            {QStringLiteral("题目标识"),
+             QStringLiteral("CREATE TABLE 题目标识(小题号 INTEGER PRIMARY KEY, 标识 TEXT, 题库版本 "
+                            "TEXT);"),
+             QString()}};
 }
 
 QStringList Tables() {
@@ -111,7 +119,7 @@ QStringList Tables() {
             QStringLiteral("答案选项"), QStringLiteral("类型说明"), QStringLiteral("试题技巧"),
             QStringLiteral("技巧说明"), QStringLiteral("测试结果"), QStringLiteral("测试题目"),
             QStringLiteral("系统参数"), QStringLiteral("测试作答"), QStringLiteral("复习记录"),
-            QStringLiteral("记忆状态")};
+            QStringLiteral("记忆状态"), QStringLiteral("题目标识")};
 }
 
 } // namespace Schema

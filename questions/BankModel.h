@@ -50,6 +50,7 @@ struct BankQuestion {
     QStringList options;
     QString answer;
     QString explanation;
+    QString identity; // @标识: kept by every later version of the bank
     SourcePlace at;
     SourcePlace answerAt;
 };

@@ -171,6 +171,10 @@ private:
             q.answerAt = d.at;
         } else if (k == QStringLiteral("解释")) {
             q.explanation = d.value;
+        } else if (k == QStringLiteral("标识")) {
+            if (!q.identity.isEmpty())
+                errors_ << place(d, QStringLiteral("一道题只能有一个 @标识"));
+            q.identity = d.value.trimmed();
         } else {
             errors_ << place(d, QStringLiteral("未知的指令 @%1").arg(k));
         }

@@ -92,6 +92,25 @@ void checkQuestions(const Bank& bank, const QHash<int, int>& levels, BankErrors&
     }
 }
 
+// An identity is optional, one word, and names one question of the bank.
+void checkIdentities(const Bank& bank, BankErrors& errors) {
+    QHash<QString, const BankQuestion*> seen;
+    for (const BankQuestion& q : bank.questions) {
+        if (q.identity.isEmpty())
+            continue;
+        if (q.identity.size() > 64 ||
+            q.identity.contains(QRegularExpression(QStringLiteral("\\s"))))
+            report(
+                errors, q.at,
+                QStringLiteral("@标识“%1”须是不超过 64 个字符、不含空白的一个词").arg(q.identity));
+        if (const BankQuestion* other = seen.value(q.identity))
+            report(errors, q.at,
+                   QStringLiteral("@标识“%1”与 %2 的题目重复").arg(q.identity, other->at.Text()));
+        else
+            seen.insert(q.identity, &q);
+    }
+}
+
 void checkGroups(const Bank& bank, BankErrors& errors) {
     QHash<int, QSet<QString>> typesOf; // 大题号 of a group -> the types of its questions
     for (const BankGroup& g : bank.groups)
@@ -182,5 +201,6 @@ void ValidateBank(const Bank& bank, const QString& articleFolder, BankErrors& er
     checkTypesAndParameters(bank, errors);
     checkQuestions(bank, levels, errors);
     checkGroups(bank, errors);
+    checkIdentities(bank, errors);
     checkTips(bank, articleFolder, errors);
 }

@@ -23,7 +23,31 @@ void writeCatalogues(const Bank& bank, QuestionInserts& q) {
     }
 }
 
-void writeQuestions(const Bank& bank, QuestionInserts& q) {
+// A bank with a version is a shipped one: its questions carry that version.
+QString versionOf(const Bank& bank) {
+    for (const BankParameter& p : bank.parameters)
+        if (p.key == QStringLiteral("题库版本"))
+            return p.value;
+    return {};
+}
+
+QVariant orNull(const QString& text) {
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+// A question's identity and the bank's version, beside the question.
+void writeIdentity(TPreparedStatement& insert, const BankQuestion& x, const QString& version) {
+    if (x.identity.isEmpty() && version.isEmpty())
+        return;
+    insert.Reset();
+    insert.Bind(1, qint64(x.number));
+    insert.Bind(2, orNull(x.identity));
+    insert.Bind(3, orNull(version));
+    insert.Run();
+}
+
+void writeQuestions(const Bank& bank, QuestionInserts& q, TPreparedStatement& identity) {
+    const QString version = versionOf(bank);
     QHash<QString, OptionStyle> styles;
     for (const BankType& t : bank.types) {
         styles.insert(t.name, t.options);
@@ -35,6 +59,7 @@ void writeQuestions(const Bank& bank, QuestionInserts& q) {
         const int checkBoxes = styles.value(x.type) == OptionStyle::Multiple ? 1 : 0;
         InsertRow(q.question, x.number, x.group, x.category, x.type, x.text, x.answer,
                   x.explanation, checkBoxes);
+        writeIdentity(identity, x, version);
         for (int i = 0; i < x.options.size(); ++i)
             InsertRow(q.option, x.group, x.number, i + 1, x.options[i]);
     }
@@ -57,9 +82,11 @@ void WriteBank(Bank source, const QString& path, const DeploymentSettings& setti
         Schema::Create(connection);
         connection.StampPassword(settings.password);
         QuestionInserts query(connection);
+        TPreparedStatement identity(
+            connection, QStringLiteral("INSERT INTO 题目标识(小题号,标识,题库版本) VALUES(?,?,?)"));
         connection.Execute(QStringLiteral("BEGIN"));
         writeCatalogues(bank, query);
-        writeQuestions(bank, query);
+        writeQuestions(bank, query, identity);
         writeParameters(bank, query);
         connection.Execute(QStringLiteral("COMMIT"));
     } catch (...) {

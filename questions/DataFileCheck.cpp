@@ -20,7 +20,9 @@ struct Relation {
 // Each statement lists what breaks one relation.
 const Relation Relations[] = {
     {"小题 %1 的所属编号不存在于 题目类别",
-     "SELECT 小题号 AS v FROM 小题 WHERE 所属编号 NOT IN (SELECT 编号 FROM 题目类别)"},
+     // 0: out of the catalogue, kept for the stored tests that name it.
+     "SELECT 小题号 AS v FROM 小题 WHERE 所属编号<>0 AND 所属编号 NOT IN (SELECT 编号 FROM "
+     "题目类别)"},
     {"小题 %1 的题目类型不存在于 类型说明",
      "SELECT 小题号 AS v FROM 小题 WHERE 题目类型 NOT IN (SELECT 题目类型 FROM 类型说明)"},
     {"多题组 %1 缺少 大题 记录", "SELECT 大题号 AS v FROM 小题 GROUP BY 大题号 HAVING count(*) > 1 "

@@ -6,9 +6,13 @@
 //                                                      rebuild the memory states, list them
 //   tikora-db import FILE DATA.db --dry-run            what importing a question file would do
 //   tikora-db export DATA.db OUT.xlsx                  the questions as the import template
+//   tikora-db ids BANK_DIR                             give every question an @标识
+//   tikora-db update OLD.db NEW.db                     take a newer shipped bank into a copy
 
 #include "BankExport.h"
+#include "BankIdentities.h"
 #include "BankReader.h"
+#include "BankUpdate.h"
 #include "BankValidator.h"
 #include "BankWriter.h"
 #include "DataError.h"
@@ -43,7 +47,9 @@ int usage() {
                                  "  tikora-db check DATA.db\n"
                                  "  tikora-db memory DATA.db [--at \"YYYY-MM-DD HH:MM:SS\"]\n"
                                  "  tikora-db import FILE DATA.db --dry-run\n"
-                                 "  tikora-db export DATA.db OUT.xlsx\n"));
+                                 "  tikora-db export DATA.db OUT.xlsx\n"
+                                 "  tikora-db ids BANK_DIR\n"
+                                 "  tikora-db update OLD.db NEW.db\n"));
     return 2;
 }
 
@@ -180,6 +186,27 @@ int exportBank(const QString& data, const QString& out) {
     return 0;
 }
 
+int ids(const QString& bankDir) {
+    const int added = AddMissingIdentities(bankDir);
+    print(stdout, QStringLiteral("%1: 新加了 %2 个 @标识\n").arg(bankDir).arg(added));
+    return 0;
+}
+
+// The user's copy OLD takes the questions of NEW, with its history kept.
+int update(const QString& old, const QString& fresh) {
+    TDbConnection copy;
+    OpenDataFile(copy, old);
+    TDbConnection shipped;
+    OpenDataFile(shipped, fresh);
+    const TBankUpdate done = ApplyBankUpdate(copy, shipped);
+    print(stdout,
+          QStringLiteral("%1: 版本 %2 → %3：%4；收藏、测试历史和错题本都已保留\n")
+              .arg(old, done.fromVersion.isEmpty() ? QStringLiteral("（无）") : done.fromVersion,
+                   done.toVersion.isEmpty() ? QStringLiteral("（无）") : done.toVersion,
+                   done.Counts()));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -202,6 +229,10 @@ int main(int argc, char** argv) {
             return importFile(args[1], args[2]);
         if (command == QStringLiteral("export") && args.size() == 3)
             return exportBank(args[1], args[2]);
+        if (command == QStringLiteral("ids") && args.size() == 2)
+            return ids(args[1]);
+        if (command == QStringLiteral("update") && args.size() == 3)
+            return update(args[1], args[2]);
     } catch (const TikoraError& error) {
         print(stderr, error.Message() + QLatin1Char('\n'));
         return 1;
