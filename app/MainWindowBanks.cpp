@@ -3,65 +3,34 @@
 #include "BankFiles.h"
 #include "BankInfo.h"
 #include "BankMemory.h"
+#include "BankOpening.h"
 #include "BrowserHost.h"
-#include "DataError.h"
 #include "DataFileCopy.h"
-#include "DataFileOpening.h"
-#include "DataFileStartup.h"
 #include "DataModule.h"
-#include "DbQuery.h"
-#include "DeploymentSettings.h"
 #include "ErrorReport.h"
 #include "Global.h"
 #include "Grading.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "ProgramFolders.h"
+#include "ShippedBankUpdate.h"
 #include "StyleSheet.h"
 #include "SystemParameters.h"
 #include "TKGL.h"
 #include "TextAnswers.h"
 #include "UserMemory.h"
 
-#include <QFileInfo>
-
-namespace {
-
-QString brandOfOpenBank() {
-    TDbQuery query(DataModule1->ADOConnection1);
-    query.OpenLines({QStringLiteral("SELECT 参数值 FROM 系统参数 WHERE 参数名='软件品牌'")});
-    return query.Eof() ? QString() : query.FieldAsString(QStringLiteral("参数值"));
-}
-
-} // namespace
-
 // Opens DataFilePath() on DataModule1 without telling the user; the reason
 // when it cannot be opened, else an empty text.
 QString TFrmMain::openBank() {
-    const QString bank = DataFilePath();
-    DataFileStartup::Tidy(bank);
-    const QFileInfo info(bank);
-    if (!info.exists())
-        return QStringLiteral("文件已经不存在");
-    if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
-        return QStringLiteral("文件是只读的");
-    try {
-        OpenDataFile(DataModule1->ADOConnection1, bank, CurrentDeployment());
-        // Another program's file would end the program at its brand check.
-        if (brandOfOpenBank() == CurrentDeployment().brand)
-            return {};
-        DataModule1->ADOConnection1.Close();
-        return QStringLiteral("它不是本程序的题库");
-    } catch (const DbError& error) {
-        DataModule1->ADOConnection1.Close();
-        return QStringLiteral("无法打开（%1）").arg(QString::fromUtf8(error.what()));
-    }
+    return OpenBankQuietly(DataModule1->ADOConnection1, DataFilePath());
 }
 
 // The bank of the last run; when it is gone or refused, the shipped one, and
 // the user is told which and why.
 bool TFrmMain::openStartBank() {
     BankFiles::Tidy();
+    OfferShippedBankUpdate(this);
     const QString remembered = BankMemory::RememberedBank();
     if (!remembered.isEmpty() && !DataFileCopy::SameFile(remembered, ShippedDataFilePath())) {
         SetDataFilePath(remembered);
@@ -105,26 +74,18 @@ void TFrmMain::dropCurrentPaper() {
 bool TFrmMain::SwitchToBank(const QString& bank) {
     const QString before = DataFilePath();
     Memory->Save();
-    DataFileStartup::MarkCleanEnd(before);
-    DataModule1->ADOConnection1.Close();
-    SetDataFilePath(bank);
-    const QString why = openBank();
-    if (!why.isEmpty() || !DataFileStartup::CheckAfterUncleanEnd(this, bank, ReopenDataFile)) {
-        DataModule1->ADOConnection1.Close();
-        SetDataFilePath(before);
-        const bool back = openBank().isEmpty() &&
-                          DataFileStartup::CheckAfterUncleanEnd(this, before, ReopenDataFile);
-        if (!why.isEmpty())
-            ShowMessage(QStringLiteral("题库“%1”%2，仍在使用原来的题库。")
-                            .arg(DataFileCopy::Shown(bank), why),
-                        QStringLiteral("切换题库"), MsgIcon::Warning);
-        if (!back)
-            ShowMessage(QStringLiteral("原来的题库“%1”也无法再打开，请重新启动程序。")
-                            .arg(DataFileCopy::Shown(before)),
-                        QStringLiteral("切换题库"), MsgIcon::Error);
+    bool back = true;
+    const QString why = SwitchBankFile(this, bank, back);
+    if (!why.isEmpty())
+        ShowMessage(
+            QStringLiteral("题库“%1”%2，仍在使用原来的题库。").arg(DataFileCopy::Shown(bank), why),
+            QStringLiteral("切换题库"), MsgIcon::Warning);
+    if (!back)
+        ShowMessage(QStringLiteral("原来的题库“%1”也无法再打开，请重新启动程序。")
+                        .arg(DataFileCopy::Shown(before)),
+                    QStringLiteral("切换题库"), MsgIcon::Error);
+    if (!why.isEmpty())
         return false;
-    }
-    BankMemory::RememberOpened(bank);
     takeBankIn();
     return true;
 }

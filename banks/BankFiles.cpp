@@ -6,6 +6,7 @@
 #include "DataFileCopy.h"
 #include "DataFileFormat.h"
 #include "DataFileOpening.h"
+#include "DataImageCheck.h"
 #include "DbConnection.h"
 #include "DbQuery.h"
 #include "DeploymentSettings.h"
@@ -167,6 +168,26 @@ void fillEmpty(TDbConnection& connection, const QString& shipped, const QString&
     transaction.Commit();
 }
 
+// Opening plays back what a crash left in a journal, which would stay behind
+// when the file moves. A file that does not open moves all the same: the
+// user may delete what is broken.
+void settle(const QString& bank) {
+    try {
+        TDbConnection connection;
+        OpenDataFile(connection, bank, CurrentDeployment());
+    } catch (const DbError&) {
+    }
+}
+
+// A file read back from the disk before it goes into its place: whole, and
+// named as it should be. What a write that failed unseen left is refused.
+void verify(const QString& staged, const QString& name) {
+    TDbConnection connection;
+    OpenDataFile(connection, staged, CurrentDeployment());
+    if (!CheckDataImage(connection).isEmpty() || BankNameOf(connection) != name)
+        throw DbError(QStringLiteral("写入的题库文件“%1”不完整，没有保存。").arg(shown(staged)));
+}
+
 void checkName(const QString& name) {
     if (const QString problem = NameProblem(name); !problem.isEmpty())
         throw DbError(problem);
@@ -202,6 +223,7 @@ QString CreateEmpty(const QString& name, const QString& shipped) {
         connection.StampPassword(settings.password);
         fillEmpty(connection, shipped, name.trimmed());
     }
+    verify(staged.Path(), name.trimmed());
     moveInto(staged.Path(), target);
     staged.Placed();
     return target;
@@ -223,6 +245,7 @@ QString Copy(const QString& from, const QString& name) {
             OpenDataFile(connection, staged, CurrentDeployment());
             writeName(connection, name.trimmed());
         }
+        verify(staged, name.trimmed());
         moveInto(staged, target);
     } catch (...) {
         TStagedBank::RemoveWithJournals(staged);
@@ -244,11 +267,7 @@ QString Delete(const QString& bank) {
     if (DataFileCopy::SameFile(bank, DataFilePath()))
         throw DbError(QStringLiteral("正在使用的题库不能删除，请先切换到其他题库。"));
     makeFolder(DeletedBankFolder());
-    // Opening plays back what a crash left in a journal, which stays behind otherwise.
-    {
-        TDbConnection settle;
-        OpenDataFile(settle, bank, CurrentDeployment());
-    }
+    settle(bank);
     const QString target = freePathIn(DeletedBankFolder(), QFileInfo(bank).completeBaseName());
     if (!QFile::rename(bank, target) || !TSyncedFile::SyncFolder(DeletedBankFolder()) ||
         !TSyncedFile::SyncFolder(QFileInfo(bank).absolutePath()))
@@ -259,10 +278,7 @@ QString Delete(const QString& bank) {
 
 QString Restore(const QString& deletedBank) {
     makeFolder(BankFolder());
-    {
-        TDbConnection settle;
-        OpenDataFile(settle, deletedBank, CurrentDeployment());
-    }
+    settle(deletedBank);
     const QString target = freePathIn(BankFolder(), QFileInfo(deletedBank).completeBaseName());
     if (!QFile::rename(deletedBank, target) || !TSyncedFile::SyncFolder(BankFolder()) ||
         !TSyncedFile::SyncFolder(DeletedBankFolder()))
@@ -272,11 +288,15 @@ QString Restore(const QString& deletedBank) {
 }
 
 void Tidy() {
-    for (const QString& folder : {BankFolder(), DeletedBankFolder()}) {
+    // New bank files and scratch copies of the shipped bank; beside the
+    // shipped bank the new file of the safety copy an update keeps.
+    const QStringList patterns = {QStringLiteral("*.db") + StagedMark + QStringLiteral("*"),
+                                  QStringLiteral(".tikora-shipped-*"),
+                                  QStringLiteral("*.update.bak") + StagedMark +
+                                      QStringLiteral("*")};
+    for (const QString& folder : {BankFolder(), DeletedBankFolder(), DataFolder()}) {
         const QDir dir(folder);
-        for (const QString& name :
-             dir.entryList({QStringLiteral("*.db") + StagedMark + QStringLiteral("*")},
-                           QDir::Files | QDir::Hidden))
+        for (const QString& name : dir.entryList(patterns, QDir::Files | QDir::Hidden))
             QFile::remove(dir.filePath(name));
     }
 }

@@ -42,10 +42,12 @@ QString RememberedBank() {
     return name.isEmpty() ? QString() : QDir::cleanPath(QDir(DataFolder()).absoluteFilePath(name));
 }
 
-void RememberOpened(const QString& bankPath) {
+bool RememberOpened(const QString& bankPath) {
     QSettings s = settings();
     s.setValue(CurrentKey, RelativeName(bankPath));
     s.setValue(usedKey(bankPath), QDateTime::currentDateTime());
+    s.sync();
+    return s.status() == QSettings::NoError;
 }
 
 QDateTime LastUsed(const QString& bankPath) {

@@ -13,8 +13,9 @@ QString RelativeName(const QString& bankPath);
 
 // The bank open at the end of the last run; empty when none was remembered.
 QString RememberedBank();
-// The bank just opened: remembered for the next start, with the time.
-void RememberOpened(const QString& bankPath);
+// The bank just opened: remembered for the next start, with the time. False
+// when the settings file could not be written.
+bool RememberOpened(const QString& bankPath);
 // When the bank was last opened; invalid when never.
 QDateTime LastUsed(const QString& bankPath);
 // A bank renamed on disk or deleted keeps (or drops) its remembered values.

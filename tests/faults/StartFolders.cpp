@@ -1,5 +1,6 @@
 #include "StartFolders.h"
 
+#include "BankFiles.h"
 #include "DataError.h"
 #include "DataFileCheck.h"
 #include "DataFileOpening.h"
@@ -59,12 +60,18 @@ NextStart FindAtNextStart(const StartFolder& start, const WritePath& path, const
     const QString programFolder = ProgramFolder();
     SetProgramFolder(folder + u'/');
     DataFileStartup::Tidy(dataFile);
+    BankFiles::Tidy();
     SetProgramFolder(programFolder);
     NextStart found;
     found.leftovers = QDir(folder).entryList({QStringLiteral("TIKO.db.*-*")}, QDir::Files);
     for (const QString& name :
          QDir(folder + QStringLiteral("/css")).entryList({QStringLiteral("*.new-*")}, QDir::Files))
         found.leftovers << QStringLiteral("css/") + name;
+    for (const QString& name :
+         QDir(folder + QStringLiteral("/题库")).entryList({QStringLiteral("*.new-*")}, QDir::Files))
+        found.leftovers << QStringLiteral("题库/") + name;
+    found.leftovers << QDir(folder).entryList({QStringLiteral(".tikora-shipped-*")},
+                                              QDir::Files | QDir::Hidden);
     TDbConnection after;
     try {
         OpenDataFile(after, dataFile);

@@ -1,6 +1,7 @@
 #include "WritePaths.h"
 
 #include "AppearanceValues.h"
+#include "BankWritePaths.h"
 #include "DBBackup.h"
 #include "DBRestore.h"
 #include "DataError.h"
@@ -409,7 +410,12 @@ std::vector<WritePath> paths() {
 } // namespace
 
 const std::vector<WritePath>& All() {
-    static const std::vector<WritePath> all = paths();
+    static const std::vector<WritePath> all = [] {
+        std::vector<WritePath> all = paths();
+        for (WritePath& path : BankPaths())
+            all.push_back(std::move(path));
+        return all;
+    }();
     return all;
 }
 
@@ -444,6 +450,7 @@ void Prepare(const QString& folder) {
     WriteAll(firstVersion(folder), ReadAll(dataFile));
     makeFirstVersion(firstVersion(folder));
     WriteAll(QDir(folder).filePath(QStringLiteral("css/Question.html")), PageBefore);
+    PrepareBanks(folder);
 }
 
 void SetUpCase(const WritePath& path, const QString& folder) {
@@ -468,9 +475,12 @@ void SaveTestOf200(const QDateTime& at) {
 
 // The bank's own rows are counted without what the append path adds.
 QString Kept(TDbConnection& c) {
-    const QString own =
-        QStringLiteral("SELECT 小题号 FROM 小题 WHERE coalesce(题目内容,'') NOT LIKE '%1%'")
-            .arg(AppendedText);
+    // Neither what the append path adds nor the question a newer shipped bank
+    // adds is the data of before.
+    const QString own = QStringLiteral("SELECT 小题号 FROM 小题 WHERE coalesce(题目内容,'') NOT "
+                                       "LIKE '%1%' AND 小题号 NOT IN (SELECT 小题号 FROM 题目标识 "
+                                       "WHERE 标识='fault-added')")
+                            .arg(AppendedText);
     return one(c, QStringLiteral(
                       "SELECT (SELECT group_concat(试题数 || ' ' || 测试时间) FROM 测试结果 "
                       "WHERE 试题数=12) || '/' || (SELECT 是否收藏 FROM 小题 WHERE 小题号=2) || "
