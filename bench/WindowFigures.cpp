@@ -5,7 +5,10 @@
 //                started, loading the same page and painting it
 //   search_100k  a search over every subject of the 100,000-question bank up to
 //                the result list filled and shown, against its statement alone
+//   bank_switch_10k  a switch between two banks of 10,000 questions up to the
+//                second's first paper painted, against a cold start on that bank
 
+#include "BankSwitchFigure.h"
 #include "BareView.h"
 #include "BrowserHost.h"
 #include "BrowserPage.h"
@@ -185,6 +188,9 @@ double searchFloor() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2)
+        if (const int code = BankSwitchFigure::RunChild(argc, argv); code >= 0)
+            return code;
     if (argc == 2 && qstrcmp(argv[1], AppChild) == 0)
         return runApp(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], ViewChild) == 0)
@@ -193,6 +199,8 @@ int main(int argc, char** argv) {
     const std::vector<Figure> figures = {{QStringLiteral("startup"),
                                           [] { return timedChild(AppChild); },
                                           [] { return timedChild(ViewChild); }},
-                                         {QStringLiteral("search_100k"), search, searchFloor}};
+                                         {QStringLiteral("search_100k"), search, searchFloor},
+                                         {QStringLiteral("bank_switch_10k"), BankSwitchFigure::Switch,
+                                          BankSwitchFigure::ColdStart}};
     return RunFigure(argc, argv, figures);
 }
