@@ -115,6 +115,7 @@ private:
     bool openStartBank();
     QString openBank();
     void takeBankIn();
+    void showBankCatalogue();
     void dropCurrentPaper();
     void buildLayout();
     void buildToolbarCommands();

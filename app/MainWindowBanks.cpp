@@ -7,6 +7,7 @@
 #include "BrowserHost.h"
 #include "DataFileCopy.h"
 #include "DataModule.h"
+#include "DbQuery.h"
 #include "ErrorReport.h"
 #include "Global.h"
 #include "Grading.h"
@@ -56,6 +57,16 @@ void TFrmMain::ActTKGLExecute() {
         SwitchToBank(result.switchTo);
 }
 
+namespace {
+
+bool bankHasQuestions() {
+    TDbQuery query(DataModule1->ADOConnection1);
+    query.OpenLines({QStringLiteral("SELECT EXISTS(SELECT 1 FROM 小题 WHERE 所属编号<>0) AS n")});
+    return query.FieldAsInteger(QStringLiteral("n")) != 0;
+}
+
+} // namespace
+
 // Nothing of the paper of the bank before stays: its numbers mean other
 // questions in the next bank.
 void TFrmMain::dropCurrentPaper() {
@@ -100,5 +111,16 @@ void TFrmMain::takeBankIn() {
         WriteMainStyleSheet();
     });
     Memory->BankOpened();
-    RunReportingErrors([this] { ActShiTiKuExecute(); });
+    RunReportingErrors([this] {
+        if (!bankHasQuestions()) {
+            // A new bank: its catalogue, and what to do next instead of a refusal.
+            showBankCatalogue();
+            ShowMessage(
+                QStringLiteral("题库“%1”里还没有试题。可以在“题库管理”中用“导入试题…”加入试题。")
+                    .arg(BankNameOf(DataModule1->ADOConnection1)),
+                QStringLiteral("切换题库"), MsgIcon::Information);
+            return;
+        }
+        ActShiTiKuExecute();
+    });
 }

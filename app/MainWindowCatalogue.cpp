@@ -114,6 +114,11 @@ void TFrmMain::selectNodeAt(int position) {
 }
 
 void TFrmMain::ActShiTiKuExecute() {
+    showBankCatalogue();
+    TreeView1Click();
+}
+
+void TFrmMain::showBankCatalogue() {
     Header1->setText(QStringLiteral("试题库(官网：%1)").arg(CurrentDeployment().publisherAddress));
     TreeViewLoadFromDB();
     buildTree();
@@ -126,7 +131,6 @@ void TFrmMain::ActShiTiKuExecute() {
     if (WebBrowser1->HasShownPage())
         WebBrowser1->Navigate(QStringLiteral("about:blank"));
     CoolBar1->setVisible(true);
-    TreeView1Click();
 }
 
 void TFrmMain::ActShiTiJiQiaoExecute() {

@@ -292,8 +292,8 @@ void Tidy() {
     // shipped bank the new file of the safety copy an update keeps.
     const QStringList patterns = {QStringLiteral("*.db") + StagedMark + QStringLiteral("*"),
                                   QStringLiteral(".tikora-shipped-*"),
-                                  QStringLiteral("*.update.bak") + StagedMark +
-                                      QStringLiteral("*")};
+                                  QStringLiteral("*.update.bak") + StagedMark + u'*',
+                                  QStringLiteral("tikora-bank.txt") + StagedMark + u'*'};
     for (const QString& folder : {BankFolder(), DeletedBankFolder(), DataFolder()}) {
         const QDir dir(folder);
         for (const QString& name : dir.entryList(patterns, QDir::Files | QDir::Hidden))

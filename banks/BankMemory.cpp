@@ -1,8 +1,10 @@
 #include "BankMemory.h"
 
 #include "ProgramFolders.h"
+#include "SyncedFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QUrl>
 
@@ -10,7 +12,6 @@ namespace BankMemory {
 
 namespace {
 
-const QString CurrentKey = QStringLiteral("banks/current");
 const QString DeclinedKey = QStringLiteral("banks/declinedVersion");
 
 QSettings settings() {
@@ -38,16 +39,22 @@ QString RelativeName(const QString& bankPath) {
 }
 
 QString RememberedBank() {
-    const QString name = settings().value(CurrentKey).toString();
+    QFile file(OpenBankNotePath());
+    const QString name =
+        file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
     return name.isEmpty() ? QString() : QDir::cleanPath(QDir(DataFolder()).absoluteFilePath(name));
 }
 
 bool RememberOpened(const QString& bankPath) {
-    QSettings s = settings();
-    s.setValue(CurrentKey, RelativeName(bankPath));
-    s.setValue(usedKey(bankPath), QDateTime::currentDateTime());
-    s.sync();
-    return s.status() == QSettings::NoError;
+    settings().setValue(usedKey(bankPath), QDateTime::currentDateTime());
+    // A file of its own, written whole and checked: Qt's settings may report
+    // success for a write that failed on a full disk.
+    TSyncedFile note(OpenBankNotePath());
+    return note.Open() && note.Write(RelativeName(bankPath).toUtf8()) && note.Commit();
+}
+
+QString OpenBankNotePath() {
+    return DataFolder() + QStringLiteral("tikora-bank.txt");
 }
 
 QDateTime LastUsed(const QString& bankPath) {

@@ -3,9 +3,10 @@
 #include <QDateTime>
 #include <QString>
 
-// What the program remembers about the banks between runs, in the user's
-// settings file (UserMemoryPath): which bank was open last, when each was
-// last used, and the shipped version whose update the user declined.
+// What the program remembers about the banks between runs: which bank was
+// open last (a note of its own), and in the user's settings file
+// (UserMemoryPath) when each was last used and the shipped version whose
+// update the user declined.
 namespace BankMemory {
 
 // The bank as the settings name it: its path relative to the data folder.
@@ -13,6 +14,9 @@ QString RelativeName(const QString& bankPath);
 
 // The bank open at the end of the last run; empty when none was remembered.
 QString RememberedBank();
+// Where that is noted: tikora-bank.txt in the data folder, the bank's path
+// relative to it.
+QString OpenBankNotePath();
 // The bank just opened: remembered for the next start, with the time. False
 // when the settings file could not be written.
 bool RememberOpened(const QString& bankPath);

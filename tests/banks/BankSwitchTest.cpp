@@ -151,3 +151,18 @@ TEST_F(BankSwitchTest, TheManagerMarksTheOpenBankAndHandsTheChosenOneToTheWindow
     EXPECT_EQ(again.StringGrid1->rowCount(), 2);
     EXPECT_EQ(again.StringGrid2->rowCount(), 0);
 }
+
+TEST_F(BankSwitchTest, ANewEmptyBankShowsItsCatalogueAndSaysHowToAddQuestions) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(PaperShown);
+    const QString empty = BankFiles::CreateEmpty(QStringLiteral("空题库"), DataFilePath());
+    ASSERT_TRUE(window->SwitchToBank(empty));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("空题库"));
+    EXPECT_FALSE(PaperShown); // the paper of the bank before is gone
+    EXPECT_TRUE(XiaoTiList.empty());
+    EXPECT_EQ(window->TreeView1->topLevelItemCount(), 1);
+    EXPECT_EQ(window->TreeView1->topLevelItem(0)->text(0), QStringLiteral("空题库"));
+    ASSERT_FALSE(ui.Shown().isEmpty());
+    EXPECT_EQ(ui.Shown().last().icon, MsgIcon::Information);
+    EXPECT_TRUE(ui.Shown().last().text.contains(QStringLiteral("还没有试题")));
+}

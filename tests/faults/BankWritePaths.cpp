@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace WritePaths {
 
@@ -129,9 +128,7 @@ Change updateState(TDbConnection& c) {
 }
 
 QString remembered(const QString& folder) {
-    return QSettings(QDir(folder).filePath(QStringLiteral("tikora-user.ini")), QSettings::IniFormat)
-        .value(QStringLiteral("banks/current"))
-        .toString();
+    return QString::fromUtf8(ReadAll(QDir(folder).filePath(QStringLiteral("tikora-bank.txt"))));
 }
 
 QString keptOfData(const QString& folder) {
