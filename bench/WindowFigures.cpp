@@ -196,11 +196,10 @@ int main(int argc, char** argv) {
     if (argc == 2 && qstrcmp(argv[1], ViewChild) == 0)
         return runView(argc, argv);
     QApplication app(argc, argv);
-    const std::vector<Figure> figures = {{QStringLiteral("startup"),
-                                          [] { return timedChild(AppChild); },
-                                          [] { return timedChild(ViewChild); }},
-                                         {QStringLiteral("search_100k"), search, searchFloor},
-                                         {QStringLiteral("bank_switch_10k"), BankSwitchFigure::Switch,
-                                          BankSwitchFigure::ColdStart}};
+    const std::vector<Figure> figures = {
+        {QStringLiteral("startup"), [] { return timedChild(AppChild); },
+         [] { return timedChild(ViewChild); }},
+        {QStringLiteral("search_100k"), search, searchFloor},
+        {QStringLiteral("bank_switch_10k"), BankSwitchFigure::Switch, BankSwitchFigure::ColdStart}};
     return RunFigure(argc, argv, figures);
 }

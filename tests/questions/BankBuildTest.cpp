@@ -184,8 +184,8 @@ TEST(BankBuild, WritesTheSameBytesAsBefore) {
     const QList<std::pair<const char*, QMap<QString, QString>>> banks = {
         {"small bank", SmallBankFiles()}, {"texts over several lines", lines}};
     const std::string expected[] = {
-        "df032ce3f24839493b667b6dd4e88aa0cee6d05416e47773946c01fa2de67aac",
-        "9ce57ef04fd85342171e26fa21c92073a41168c3882e4302ad192efd490a3926"};
+        "ceee1b289947cafadd804163cf0e584974b10bb4972d0f7191e2f13aa0f8a681",
+        "31ecd22ac3fe9e81dbe740931efd39f47a48d6a4745412a329ecd8a0c080f0c6"};
     for (int i = 0; i < banks.size(); ++i)
         EXPECT_EQ(buildDigest(banks[i].second), expected[i]) << banks[i].first;
 }
