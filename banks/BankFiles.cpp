@@ -122,13 +122,14 @@ QString parameter(TDbConnection& connection, const QString& key) {
     return query.Eof() ? QString() : query.FieldAsString(QStringLiteral("参数值"));
 }
 
-// The name and, where the caption was the old name, the caption: one transaction.
-void writeName(TDbConnection& connection, const QString& name) {
+// The name and, where the caption was the old name (or `caption` asks for it),
+// the caption: one transaction.
+void writeName(TDbConnection& connection, const QString& name, bool caption = false) {
     // A bank without a name of its own shows its caption as its name: that
     // caption stays.
     const QString old = parameter(connection, QString::fromUtf16(BankNameKey));
     TWriteTransaction transaction(connection);
-    if (!old.isEmpty() && parameter(connection, QStringLiteral("软件标题")) == old)
+    if (caption || (!old.isEmpty() && parameter(connection, QStringLiteral("软件标题")) == old))
         setParameter(connection, QStringLiteral("软件标题"), name);
     setParameter(connection, QString::fromUtf16(BankNameKey), name);
     transaction.Commit();
@@ -243,7 +244,8 @@ QString Copy(const QString& from, const QString& name) {
         {
             TDbConnection connection;
             OpenDataFile(connection, staged, CurrentDeployment());
-            writeName(connection, name.trimmed());
+            // The copy's caption names it, so the window shows which bank is open.
+            writeName(connection, name.trimmed(), true);
         }
         verify(staged, name.trimmed());
         moveInto(staged, target);

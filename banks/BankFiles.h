@@ -21,8 +21,8 @@ QString NameProblem(const QString& name);
 // Returns its path.
 QString CreateEmpty(const QString& name, const QString& shipped);
 
-// A copy of the bank `from` with everything in it, under the name `name`, in
-// BankFolder(). `from` must not be written meanwhile (the program's own open
+// A copy of the bank `from` with everything in it, under the name `name` (also
+// its caption), in BankFolder(). `from` must not be written meanwhile (the program's own open
 // bank rests between statements). Returns its path.
 QString Copy(const QString& from, const QString& name);
 

@@ -1,17 +1,60 @@
 #include "BankTransfer.h"
 
+#include "BankExport.h"
+#include "DataFileCopy.h"
+#include "DataFileOpening.h"
+#include "DataModule.h"
+#include "DbConnection.h"
+#include "DeploymentSettings.h"
+#include "LongWork.h"
 #include "MessageBox.h"
+#include "ModalRunner.h"
+#include "ProgramFolders.h"
+#include "TikoraError.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 
-// The readers and writers of outside formats come with the question library;
-// until they are there the buttons say so, and nothing is written.
+// The reading of question files into a bank comes with the import dialog;
+// until it is there the button says so, and nothing is written.
 void ImportQuestionsCommand(QWidget*, const QString&, bool) {
     ShowMessage(QStringLiteral("这个版本还不能导入试题。"), QStringLiteral("导入试题"),
                 MsgIcon::Information);
 }
 
-void ExportBankCommand(QWidget*, const QString&) {
-    ShowMessage(QStringLiteral("这个版本还不能导出题库。"), QStringLiteral("导出题库"),
-                MsgIcon::Information);
+namespace {
+
+int exportFrom(const QString& bank, const QString& target) {
+    TLongWork work(QStringLiteral("正在导出题库……"));
+    if (DataFileCopy::SameFile(bank, DataFilePath()) && DataModule1 &&
+        DataModule1->ADOConnection1.Connected())
+        return ExportBank(DataModule1->ADOConnection1, target);
+    TDbConnection connection;
+    OpenDataFile(connection, bank, CurrentDeployment());
+    return ExportBank(connection, target);
+}
+
+} // namespace
+
+void ExportBankCommand(QWidget* parent, const QString& bank) {
+    const QString caption = QStringLiteral("导出题库");
+    QString target =
+        PickSaveFile(parent, caption,
+                     QDir(DefaultBackupFolder())
+                         .filePath(QFileInfo(bank).completeBaseName() + QStringLiteral(".xlsx")),
+                     QStringLiteral("Excel 工作簿 (*.xlsx)"));
+    if (target.isEmpty())
+        return;
+    if (!target.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+        target += QStringLiteral(".xlsx");
+    try {
+        const int count = exportFrom(bank, target);
+        ShowMessage(QStringLiteral("已经把 %1 道题导出到“%2”。")
+                        .arg(count)
+                        .arg(QDir::toNativeSeparators(target)),
+                    caption, MsgIcon::Information);
+    } catch (const TikoraError& error) {
+        ShowMessage(error.Message(), caption, MsgIcon::Error);
+    }
 }

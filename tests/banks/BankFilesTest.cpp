@@ -93,8 +93,9 @@ TEST_F(BankFilesTest, ACopyKeepsEverythingUnderItsOwnNameAndIdentity) {
           QStringLiteral("SELECT 试题数,得分 FROM 测试结果"),
           QStringLiteral("SELECT * FROM 题目类别 ORDER BY 编号")})
         EXPECT_EQ(rowsOf(copy, query), rows(query)) << query.toStdString();
-    EXPECT_EQ(rowsOf(copy, QStringLiteral("SELECT 参数值 FROM 系统参数 WHERE 参数名='题库名称'")),
-              QStringList{QStringLiteral("副本")});
+    EXPECT_EQ(rowsOf(copy, QStringLiteral("SELECT 参数值 FROM 系统参数 WHERE 参数名 IN "
+                                          "('题库名称','软件标题')")),
+              QStringList({QStringLiteral("副本"), QStringLiteral("副本")}));
     const TBankInfo info = ReadBankInfo(copy);
     EXPECT_EQ(info.name, QStringLiteral("副本"));
     EXPECT_EQ(info.tests, 1);

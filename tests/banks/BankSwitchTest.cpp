@@ -4,12 +4,14 @@
 
 #include "BankFiles.h"
 #include "BankMemory.h"
+#include "BankTransfer.h"
 #include "BrowserHost.h"
 #include "DataFileOpening.h"
 #include "DataModule.h"
 #include "DbConnection.h"
 #include "Global.h"
 #include "MainWindowFixture.h"
+#include "ModalStandIn.h"
 #include "ProgramFolders.h"
 #include "TKGL.h"
 
@@ -165,4 +167,19 @@ TEST_F(BankSwitchTest, ANewEmptyBankShowsItsCatalogueAndSaysHowToAddQuestions) {
     ASSERT_FALSE(ui.Shown().isEmpty());
     EXPECT_EQ(ui.Shown().last().icon, MsgIcon::Information);
     EXPECT_TRUE(ui.Shown().last().text.contains(QStringLiteral("还没有试题")));
+}
+
+TEST_F(BankSwitchTest, AnExportWritesTheChosenBankAsAWorkbook) {
+    ASSERT_TRUE(start());
+    const QString second = makeSecondBank();
+    const QString target = folder.File(QStringLiteral("导出的题库"));
+    const ModalStandIn picker(ModalHandlers{{}, [&](const QString&) { return target; }, {}});
+    ExportBankCommand(window.get(), second);
+    const QByteArray workbook = ReadAll(target + QStringLiteral(".xlsx"));
+    EXPECT_TRUE(workbook.startsWith("PK")); // a zip container
+    ASSERT_FALSE(ui.Shown().isEmpty());
+    EXPECT_EQ(ui.Shown().last().text,
+              QStringLiteral("已经把 %1 道题导出到“%2”。")
+                  .arg(sqlNumber(QStringLiteral("SELECT count(*) FROM 小题")))
+                  .arg(QDir::toNativeSeparators(target + QStringLiteral(".xlsx"))));
 }
