@@ -10,15 +10,14 @@
 #include "DbQuery.h"
 #include "ErrorReport.h"
 #include "Global.h"
-#include "Grading.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "ProgramFolders.h"
 #include "ShippedBankUpdate.h"
+#include "ShownPaper.h"
 #include "StyleSheet.h"
 #include "SystemParameters.h"
 #include "TKGL.h"
-#include "TextAnswers.h"
 #include "UserMemory.h"
 
 // Opens DataFilePath() on DataModule1 without telling the user; the reason
@@ -70,14 +69,7 @@ bool bankHasQuestions() {
 // Nothing of the paper of the bank before stays: its numbers mean other
 // questions in the next bank.
 void TFrmMain::dropCurrentPaper() {
-    XiaoTiList.clear();
-    ShiTiList.clear();
-    TestList.clear();
-    TextAnswerList.clear();
-    EarlierAnswers.clear();
-    PaperShown = false;
-    PaperTitle.clear();
-    PaperKind.clear();
+    DropCurrentPaper();
     if (WebBrowser1->HasShownPage())
         WebBrowser1->Navigate(QStringLiteral("about:blank"));
 }

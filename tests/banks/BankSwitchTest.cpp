@@ -13,6 +13,7 @@
 #include "MainWindowFixture.h"
 #include "ModalStandIn.h"
 #include "ProgramFolders.h"
+#include "ShownPaper.h"
 #include "TKGL.h"
 
 #include <QDir>
@@ -62,7 +63,7 @@ TEST_F(BankSwitchTest, EachBankBringsItsOwnCaptionCatalogueDataLookAndRemembered
                   .size(),
               1);
     EXPECT_EQ(shownNode(), QStringLiteral("第二题库的章")); // nothing remembered here yet
-    EXPECT_TRUE(PaperShown);
+    EXPECT_TRUE(CurrentPaper().PaperShown);
     EXPECT_EQ(sqlNumber(QStringLiteral("SELECT count(*) FROM 小题 WHERE 是否收藏=1")), 2);
     EXPECT_EQ(sqlNumber(QStringLiteral("SELECT count(*) FROM 测试结果 WHERE 试题数=9")), 1);
     EXPECT_TRUE(styleSheet().contains(QStringLiteral("FONT-SIZE:30px")));
@@ -94,7 +95,7 @@ TEST_F(BankSwitchTest, ABankThatCannotBeOpenedLeavesTheOpenOneInUse) {
     EXPECT_TRUE(ui.Shown().last().text.contains(QStringLiteral("仍在使用原来的题库")));
     EXPECT_TRUE(DataModule1->ADOConnection1.Connected());
     EXPECT_GT(sqlNumber(QStringLiteral("SELECT count(*) FROM 小题")), 0);
-    EXPECT_TRUE(PaperShown);
+    EXPECT_TRUE(CurrentPaper().PaperShown);
 }
 
 TEST_F(BankSwitchTest, AStartOpensTheBankOfTheLastRunOrSaysWhyItOpensTheShippedOne) {
@@ -156,12 +157,12 @@ TEST_F(BankSwitchTest, TheManagerMarksTheOpenBankAndHandsTheChosenOneToTheWindow
 
 TEST_F(BankSwitchTest, ANewEmptyBankShowsItsCatalogueAndSaysHowToAddQuestions) {
     ASSERT_TRUE(start());
-    ASSERT_TRUE(PaperShown);
+    ASSERT_TRUE(CurrentPaper().PaperShown);
     const QString empty = BankFiles::CreateEmpty(QStringLiteral("空题库"), DataFilePath());
     ASSERT_TRUE(window->SwitchToBank(empty));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("空题库"));
-    EXPECT_FALSE(PaperShown); // the paper of the bank before is gone
-    EXPECT_TRUE(XiaoTiList.empty());
+    EXPECT_FALSE(CurrentPaper().PaperShown); // the paper of the bank before is gone
+    EXPECT_TRUE(CurrentPaper().Request.XiaoTiList.empty());
     EXPECT_EQ(window->TreeView1->topLevelItemCount(), 1);
     EXPECT_EQ(window->TreeView1->topLevelItem(0)->text(0), QStringLiteral("空题库"));
     ASSERT_FALSE(ui.Shown().isEmpty());
