@@ -153,7 +153,7 @@ void TFrmMain::runTileCommand(int tag) {
     case StudyTipsTile:
         ActShiTiJiQiaoExecute();
         break;
-    case 10:
+    case BankManagerTile:
         ActTKGLExecute();
         break;
     default:

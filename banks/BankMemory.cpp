@@ -53,10 +53,6 @@ bool RememberOpened(const QString& bankPath) {
     return note.Open() && note.Write(RelativeName(bankPath).toUtf8()) && note.Commit();
 }
 
-QString OpenBankNotePath() {
-    return DataFolder() + QStringLiteral("tikora-bank.txt");
-}
-
 QDateTime LastUsed(const QString& bankPath) {
     return settings().value(usedKey(bankPath)).toDateTime();
 }

@@ -14,9 +14,8 @@ QString RelativeName(const QString& bankPath);
 
 // The bank open at the end of the last run; empty when none was remembered.
 QString RememberedBank();
-// Where that is noted: tikora-bank.txt in the data folder, the bank's path
-// relative to it.
-QString OpenBankNotePath();
+// It is noted in OpenBankNotePath(), the bank's path relative to the data
+// folder.
 // The bank just opened: remembered for the next start, with the time. False
 // when the settings file could not be written.
 bool RememberOpened(const QString& bankPath);

@@ -64,8 +64,7 @@ QString SwitchBankFile(QWidget* parent, const QString& bank, bool& back) {
         why = QStringLiteral("不能使用");
     // A switch the next start would not know of is no switch.
     if (why.isEmpty() && !BankMemory::RememberOpened(bank))
-        why = QStringLiteral("无法写入文件“%1”")
-                  .arg(QDir::toNativeSeparators(BankMemory::OpenBankNotePath()));
+        why = QStringLiteral("无法写入文件“%1”").arg(QDir::toNativeSeparators(OpenBankNotePath()));
     back = true;
     if (why.isEmpty())
         return {};

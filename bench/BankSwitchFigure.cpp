@@ -3,6 +3,9 @@
 #include "BankMemory.h"
 #include "BrowserHost.h"
 #include "ChineseDates.h"
+#include "DataFileOpening.h"
+#include "DbConnection.h"
+#include "DbQuery.h"
 #include "ErrorReport.h"
 #include "Figure.h"
 #include "MainWindow.h"
@@ -15,6 +18,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -71,10 +75,27 @@ void reportAndEnd(const QByteArray& line) {
     std::_Exit(0);
 }
 
+// The synthetic bank keeps its questions in the sections below its chapters:
+// both banks open at their first section, as a user would have left them.
+void rememberFirstSections() {
+    TDbConnection bank;
+    OpenDataFile(bank, DataFilePath());
+    TDbQuery first(bank);
+    first.OpenLines({QStringLiteral("SELECT 所属编号 FROM 小题 ORDER BY 小题号 LIMIT 1")});
+    const int section = first.FieldAsInteger(QStringLiteral("所属编号"));
+    const QString node = QStringLiteral("catalogue/lastNode");
+    QSettings memory(UserMemoryPath(), QSettings::IniFormat);
+    memory.setValue(node, section);
+    SetDataFilePath(secondBank());
+    memory.setValue(BankMemory::KeyOfOpenBank(node), section);
+    SetDataFilePath({});
+}
+
 double runChild(const char* mode, bool secondRemembered) {
     QTemporaryDir dir;
     const QString folder = makeFolder(dir);
     SetProgramFolder(folder);
+    rememberFirstSections();
     if (secondRemembered)
         BankMemory::RememberOpened(secondBank());
     QProcess child;
