@@ -50,9 +50,8 @@ bool runWithFault(const WritePath& path, FaultVfs::Fault fault, int n, const QSt
     return ranThrough;
 }
 
-} // namespace
-
-TEST(FaultVfs, EveryWritePathUnderIoErrorFullDiskAndCrashLosesNothing) {
+// Every path of `paths` under every fault, counted as the family `family`.
+void runFamily(const std::vector<const WritePath*>& paths, const QString& family) {
     TestProgramFolder prepared;
     const StartFolder start = PrepareStart(QStringLiteral("test bank"), prepared);
     const QString programFolder = ProgramFolder();
@@ -61,7 +60,8 @@ TEST(FaultVfs, EveryWritePathUnderIoErrorFullDiskAndCrashLosesNothing) {
         {FaultVfs::Fault::IoError, "I/O error"},
         {FaultVfs::Fault::DiskFull, "full disk"},
         {FaultVfs::Fault::Crash, "crash"}};
-    for (const WritePath& path : All()) {
+    for (const WritePath* each : paths) {
+        const WritePath& path = *each;
         for (const auto& [fault, faultName] : faults) {
             bool ranThrough = false;
             for (int n = 1; n < 400 && !ranThrough; ++n) {
@@ -92,5 +92,15 @@ TEST(FaultVfs, EveryWritePathUnderIoErrorFullDiskAndCrashLosesNothing) {
         }
     }
     SetProgramFolder(programFolder);
-    RecordFaultFigures(QStringLiteral("fault VFS"), figures);
+    RecordFaultFigures(family, figures);
+}
+
+} // namespace
+
+TEST(FaultVfs, EveryWritePathUnderIoErrorFullDiskAndCrashLosesNothing) {
+    runFamily(DataFilePaths(), QStringLiteral("fault VFS"));
+}
+
+TEST(FaultVfs, EveryBankWritePathUnderIoErrorFullDiskAndCrashLosesNothing) {
+    runFamily(BankWritePaths(), QStringLiteral("fault VFS of the banks"));
 }

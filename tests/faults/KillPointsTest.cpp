@@ -193,13 +193,19 @@ protected:
 
     // Every path once without a fault on every start: the calls on the
     // program folder each makes, and proof that it runs through whole.
-    std::vector<Case> faultFreeRuns() {
+    // The banks' paths run on the test bank only: their files are made or moved
+    // whole, whatever the data file holds.
+    std::vector<Case> faultFreeRuns(const std::vector<const WritePath*>& paths, bool shippedToo) {
         std::vector<Case> cases;
         for (const StartFolder& start : starts)
-            for (const WritePath& path : All())
-                cases.push_back({&start, &path, Fault::None, {}, 0});
+            if (&start == &starts.front() || shippedToo)
+                for (const WritePath* path : paths)
+                    cases.push_back({&start, path, Fault::None, {}, 0});
         return cases;
     }
+
+    void runFamilies(const std::vector<Case>& faultFree, const QString& kills,
+                     const QString& errors);
 
     // Every case to run after them.
     std::vector<Case> faultCases(const std::vector<Case>& faultFree) {
@@ -235,8 +241,8 @@ protected:
 
 } // namespace
 
-TEST_F(KillPoints, EveryWritePathKilledOrFailedAtEverySystemCallLosesNothing) {
-    const std::vector<Case> faultFree = faultFreeRuns();
+void KillPoints::runFamilies(const std::vector<Case>& faultFree, const QString& killFamily,
+                             const QString& errorFamily) {
     const std::vector<Case> cases = faultCases(faultFree);
     FaultFigures kills;
     FaultFigures errors;
@@ -262,6 +268,16 @@ TEST_F(KillPoints, EveryWritePathKilledOrFailedAtEverySystemCallLosesNothing) {
         errors.lost += lost;
         errors.falseSuccess += falseSuccess;
     });
-    RecordFaultFigures(QStringLiteral("kill points"), kills);
-    RecordFaultFigures(QStringLiteral("system call errors"), errors);
+    RecordFaultFigures(killFamily, kills);
+    RecordFaultFigures(errorFamily, errors);
+}
+
+TEST_F(KillPoints, EveryWritePathKilledOrFailedAtEverySystemCallLosesNothing) {
+    runFamilies(faultFreeRuns(DataFilePaths(), true), QStringLiteral("kill points"),
+                QStringLiteral("system call errors"));
+}
+
+TEST_F(KillPoints, EveryBankWritePathKilledOrFailedAtEverySystemCallLosesNothing) {
+    runFamilies(faultFreeRuns(BankWritePaths(), false), QStringLiteral("kill points of the banks"),
+                QStringLiteral("system call errors of the banks"));
 }

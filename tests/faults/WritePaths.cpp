@@ -419,6 +419,26 @@ const std::vector<WritePath>& All() {
     return all;
 }
 
+namespace {
+
+std::vector<const WritePath*> pathsWhere(bool ofBanks) {
+    std::vector<const WritePath*> found;
+    for (const WritePath& path : All())
+        if (QByteArrayView(path.slug).startsWith("bank-") == ofBanks)
+            found.push_back(&path);
+    return found;
+}
+
+} // namespace
+
+std::vector<const WritePath*> DataFilePaths() {
+    return pathsWhere(false);
+}
+
+std::vector<const WritePath*> BankWritePaths() {
+    return pathsWhere(true);
+}
+
 const WritePath* Find(const QString& slug) {
     for (const WritePath& path : All())
         if (QString::fromUtf8(path.slug) == slug)

@@ -35,6 +35,10 @@ struct WritePath {
 };
 
 const std::vector<WritePath>& All();
+// Those of the data file and the files beside it, and those of the banks
+// (BankPaths): the fault families run each group as a test of its own.
+std::vector<const WritePath*> DataFilePaths();
+std::vector<const WritePath*> BankWritePaths();
 // Null when no path has this slug.
 const WritePath* Find(const QString& slug);
 
