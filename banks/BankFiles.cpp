@@ -214,7 +214,7 @@ QString NameProblem(const QString& name) {
 QString CreateEmpty(const QString& name, const QString& shipped) {
     checkName(name);
     makeFolder(BankFolder());
-    const QString target = freePathIn(BankFolder(), name);
+    QString target = freePathIn(BankFolder(), name);
     TStagedBank staged(target);
     {
         const DeploymentSettings& settings = CurrentDeployment();
@@ -233,7 +233,7 @@ QString CreateEmpty(const QString& name, const QString& shipped) {
 QString Copy(const QString& from, const QString& name) {
     checkName(name);
     makeFolder(BankFolder());
-    const QString target = freePathIn(BankFolder(), name);
+    QString target = freePathIn(BankFolder(), name);
     TLongWork work(QStringLiteral("正在复制题库……"));
     const std::unique_ptr<TSyncedFile> copy = DataFileCopy::CopyToStaged(from, target, StagedMark);
     const QString staged = copy->StagedName();
@@ -270,7 +270,7 @@ QString Delete(const QString& bank) {
         throw DbError(QStringLiteral("正在使用的题库不能删除，请先切换到其他题库。"));
     makeFolder(DeletedBankFolder());
     settle(bank);
-    const QString target = freePathIn(DeletedBankFolder(), QFileInfo(bank).completeBaseName());
+    QString target = freePathIn(DeletedBankFolder(), QFileInfo(bank).completeBaseName());
     if (!QFile::rename(bank, target) || !TSyncedFile::SyncFolder(DeletedBankFolder()) ||
         !TSyncedFile::SyncFolder(QFileInfo(bank).absolutePath()))
         throw DbError(QStringLiteral("无法删除题库文件“%1”。").arg(shown(bank)));
@@ -281,7 +281,7 @@ QString Delete(const QString& bank) {
 QString Restore(const QString& deletedBank) {
     makeFolder(BankFolder());
     settle(deletedBank);
-    const QString target = freePathIn(BankFolder(), QFileInfo(deletedBank).completeBaseName());
+    QString target = freePathIn(BankFolder(), QFileInfo(deletedBank).completeBaseName());
     if (!QFile::rename(deletedBank, target) || !TSyncedFile::SyncFolder(BankFolder()) ||
         !TSyncedFile::SyncFolder(DeletedBankFolder()))
         throw DbError(QStringLiteral("无法恢复题库文件“%1”。").arg(shown(deletedBank)));

@@ -50,7 +50,7 @@ void copyTree(const QString& from, const QString& to) {
 // A program folder with the 10,000-question bank as the shipped one and a
 // copy of it as a second bank.
 QString makeFolder(QTemporaryDir& dir) {
-    const QString folder = dir.path() + u'/';
+    QString folder = dir.path() + u'/';
     const QString source = BenchBankFolder(10000);
     copyTree(source + QStringLiteral("css"), folder + QStringLiteral("css/"));
     copyTree(source + QStringLiteral("images"), folder + QStringLiteral("images/"));

@@ -207,7 +207,7 @@ void writeQuestions(TDbConnection& c, const Plan& plan) {
             option.Reset()
                 .Bind(1, qint64(groupNumber))
                 .Bind(2, qint64(number))
-                .Bind(3, qint64(k + 1))
+                .Bind(3, qint64(k) + 1)
                 .Bind(4, QStringView(s.options[k]))
                 .Run();
         if (s.grouped)

@@ -28,7 +28,7 @@ protected:
     // A second bank: a copy of the shipped one with a caption, a chapter, a
     // favourite, a stored test and a look of its own.
     QString makeSecondBank() {
-        const QString bank = BankFiles::Copy(DataFilePath(), QStringLiteral("第二题库"));
+        QString bank = BankFiles::Copy(DataFilePath(), QStringLiteral("第二题库"));
         TDbConnection c;
         OpenDataFile(c, bank);
         c.Execute(
@@ -174,7 +174,8 @@ TEST_F(BankSwitchTest, AnExportWritesTheChosenBankAsAWorkbook) {
     ASSERT_TRUE(start());
     const QString second = makeSecondBank();
     const QString target = folder.File(QStringLiteral("导出的题库"));
-    const ModalStandIn picker(ModalHandlers{{}, [&](const QString&) { return target; }, {}});
+    const ModalStandIn picker(
+        ModalHandlers{{}, [&target](const QString&) { return QString(target); }, {}});
     ExportBankCommand(window.get(), second);
     const QByteArray workbook = ReadAll(target + QStringLiteral(".xlsx"));
     EXPECT_TRUE(workbook.startsWith("PK")); // a zip container
