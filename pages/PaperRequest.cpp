@@ -14,6 +14,8 @@ QString PaperKindOf(TPageMode mode) {
         return QStringLiteral("温故知新");
     case TPageMode::WrongBook:
         return QStringLiteral("错题本");
+    case TPageMode::DailyPaper:
+        return QStringLiteral("每日练习");
     }
     return QString();
 }

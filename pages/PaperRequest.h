@@ -15,6 +15,7 @@ enum class TPageMode {
     Favourites = 4, // the favourites
     Review = 5,     // the questions of a stored test
     WrongBook = 6,  // the wrong-answer book
+    DailyPaper = 7, // today's practice: in the order given
 };
 
 // The kind of paper stored with a test ("章节练习", "模拟考试", …).

@@ -165,6 +165,9 @@ QByteArray numberArray(const std::vector<TXiaoTi>& paper) {
 }
 
 QString paperStatement(TPageMode mode) {
+    if (mode == TPageMode::DailyPaper)
+        return QStringLiteral("SELECT ") + QuestionColumns +
+               QStringLiteral(" FROM json_each(?) JOIN 小题 ON 小题号=value ORDER BY key");
     QString sql = QStringLiteral("SELECT ") + QuestionColumns +
                   QStringLiteral(" FROM 小题 WHERE 小题号 IN(SELECT value FROM json_each(?))");
     if (mode == TPageMode::Catalogue)

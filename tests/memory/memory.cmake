@@ -4,6 +4,7 @@ tikora_test(memory_tests
     SOURCES memory/ModelAgreementTest.cpp memory/ReferenceTable.cpp memory/MemoryStoreTest.cpp
             memory/MemoryCommandTest.cpp memory/ParameterFitTest.cpp memory/FitLog.cpp
             memory/OptimizationTest.cpp memory/MemoryDaysTest.cpp
+            memory/DailyPaperTest.cpp
     LINKS tikora_memory)
 target_compile_definitions(memory_tests PRIVATE
     TIKORA_MEMORY_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/memory/fixtures"

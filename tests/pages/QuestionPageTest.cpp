@@ -457,6 +457,8 @@ TEST_F(QuestionPageTest, EachModeOrdersTheRowsItsWay) {
         {4, "1@1 2@2 3@3 4@4"},
         {5, "1@1 2@2 3@3 4@4"},
         {0, "1@1 2@2 3@3 4@4"},
+        // The daily paper keeps the order it was given.
+        {7, "4@1 1@2 3@3 2@4"},
     };
     for (const auto& c : cases) {
         build(c.mode, {4, 1, 3, 2});
