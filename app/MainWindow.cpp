@@ -100,6 +100,7 @@ bool TFrmMain::FormCreate() {
         EnsureMainStyleSheet();
     });
     RunReportingErrors([this] { ActShiTiKuExecute(); });
+    ShowDueCount();
     return true;
 }
 
@@ -156,9 +157,13 @@ void TFrmMain::runTileCommand(int tag) {
     case BankManagerTile:
         ActTKGLExecute();
         break;
+    case DailyPaperTile:
+        ActDailyPaperExecute();
+        break;
     default:
         break;
     }
+    ShowDueCount();
 }
 
 void TFrmMain::ActMLKCExecute() {

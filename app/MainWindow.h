@@ -69,6 +69,10 @@ public:
     // everything the window takes from a bank; false, with the user told why,
     // when it cannot be opened: the bank of before is open again then.
     bool SwitchToBank(const QString& bank);
+    void ActDailyPaperExecute(); // 今日练习: today's paper
+    // The daily tile's count of questions due today, again after anything
+    // that may have stored answers or changed the data file.
+    void ShowDueCount();
 
     // Answer-sheet commands.
     void ToolButton1Click(); // shows or hides every answer of the paper

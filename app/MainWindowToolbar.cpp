@@ -74,8 +74,10 @@ void TFrmMain::ToolButton6Click() {
 void TFrmMain::ToolButton8Click() {
     const int before = GradingsDone();
     ExamRoom->Grade();
-    if (GradingsDone() != before)
+    if (GradingsDone() != before) {
         QuestionMap->ShowGrades();
+        ShowDueCount();
+    }
 }
 
 void TFrmMain::ToolButton9Click() {

@@ -4,6 +4,7 @@
 #include "TileImage.h"
 
 #include <QLabel>
+#include <algorithm>
 
 TTileBar::TTileBar(QWidget* parent)
     : QWidget(parent) {
@@ -20,7 +21,7 @@ TTileBar::TTileBar(QWidget* parent)
     image3_->setPixmap(
         LoadPicture(QStringLiteral("tilebar-background.png"), QSize(64, TileHeight)));
 
-    // Tiles overlap by one pixel: lefts 0, 66, 132, ... 660.
+    // Tiles overlap by one pixel: lefts 0, 66, 132, ... 726.
     int x = 0;
     for (int i = 0; i < TileCount; ++i) {
         auto* tile = new TTileImage(i, this);
@@ -30,6 +31,7 @@ TTileBar::TTileBar(QWidget* parent)
         connect(tile, &TTileImage::mouseLeft, this, &TTileBar::ActMouseLeaveExecute);
         connect(tile, &TTileImage::clicked, this, &TTileBar::ActClickExecute);
         tiles_.push_back(tile);
+        badges_.push_back(nullptr);
         shown_.push_back(Normal);
         x += tile->width() - 1;
     }
@@ -39,6 +41,35 @@ TTileBar::TTileBar(QWidget* parent)
 void TTileBar::resizeEvent(QResizeEvent* event) {
     image3_->setGeometry(rect());
     QWidget::resizeEvent(event);
+}
+
+void TTileBar::ShowCount(int index, int count) {
+    QLabel*& badge = badges_[size_t(index)];
+    if (!badge) {
+        badge = new QLabel(this);
+        badge->setAlignment(Qt::AlignCenter);
+        badge->setStyleSheet(QStringLiteral("background:#d93025;color:white;border-radius:8px;"
+                                            "font-size:11px;font-weight:bold;padding:0 4px;"));
+        // Clicks go through to the tile below.
+        badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    if (count <= 0) {
+        badge->hide();
+        badge->clear();
+        return;
+    }
+    badge->setText(count > 999 ? QStringLiteral("999+") : QString::number(count));
+    badge->adjustSize();
+    const int width = std::max(16, badge->width());
+    const QRect tile = tiles_[size_t(index)]->geometry();
+    badge->setGeometry(tile.right() - width - 3, 3, width, 16);
+    badge->show();
+    badge->raise();
+}
+
+QString TTileBar::CountOf(int index) const {
+    const QLabel* badge = badges_[size_t(index)];
+    return badge && badge->isVisible() ? badge->text() : QString();
 }
 
 int TTileBar::PictureOf(int index) const {

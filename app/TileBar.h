@@ -21,15 +21,16 @@ enum TileIndex : int {
     CoursewareTile = 8,   // 课件文档: the tips catalogue
     StudyTipsTile = 9,    // 学习技巧: the tips catalogue
     BankManagerTile = 10, // 题库管理
+    DailyPaperTile = 11,  // 今日练习: today's paper; shows how many are due
 };
 
-// The bar of eleven picture tiles across the top of the main window. A tile shows
+// The bar of twelve picture tiles across the top of the main window. A tile shows
 // its hover picture under the mouse and its selected picture while it is the
 // chosen one; a click chooses it and asks for its command.
 class TTileBar final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int TileCount = BankManagerTile + 1;
+    static constexpr int TileCount = DailyPaperTile + 1;
     static constexpr int TileWidth = 67;
     static constexpr int TileHeight = 75;
 
@@ -42,6 +43,10 @@ public:
     TTileImage* Tile(int index) const { return tiles_[size_t(index)]; }
     // Which picture a tile shows: 0 normal, 1 hover, 2 selected.
     int PictureOf(int index) const;
+    // A number in a badge at the tile's upper right corner; none for 0.
+    void ShowCount(int index, int count);
+    // The badge's text, empty when it is hidden.
+    QString CountOf(int index) const;
 
     int SelectedTile = 0;
     bool TileHot = false;
@@ -60,6 +65,7 @@ private:
 
     QLabel* image3_; // the bar's background, stretched
     std::vector<TTileImage*> tiles_;
+    std::vector<QLabel*> badges_;
     std::vector<Picture> shown_;
     QPixmap pictures_[3][TileCount]; // ImageList1, ImageList2, ImageList3
 };

@@ -63,6 +63,17 @@ void history(IconCanvas& c) {
     c.line({{12, 7.5}, {12, 12}, {15, 14}}, true);
 }
 
+// A calendar page with today ticked.
+void calendar(IconCanvas& c) {
+    QPainterPath page;
+    page.addRoundedRect(QRectF(3.5, 5, 17, 15.5), 2, 2);
+    c.stroke(page);
+    c.line({{3.5, 9.5}, {20.5, 9.5}});
+    c.line({{8, 3}, {8, 6.5}}, true);
+    c.line({{16, 3}, {16, 6.5}}, true);
+    c.line({{8, 14.5}, {11, 17.5}, {16.5, 12}}, true);
+}
+
 QPainterPath database() {
     QPainterPath path;
     path.addEllipse(QRectF(3.5, 3, 15, 5.5));
@@ -276,6 +287,8 @@ void drawIcon(QPainter& painter, Icon icon, const QRectF& box, const IconStyle& 
         return star(c);
     case Icon::History:
         return history(c);
+    case Icon::Calendar:
+        return calendar(c);
     case Icon::Backup:
         return backup(c);
     case Icon::Restore:

@@ -30,6 +30,7 @@ enum class Icon {
     Pdf,
     Eye,
     EyeOff,
+    Calendar,
 };
 
 struct IconStyle {

@@ -23,7 +23,7 @@ struct Tile {
     const char16_t* label;
 };
 
-constexpr std::array<Tile, 11> kTiles{{
+constexpr std::array<Tile, 12> kTiles{{
     {Icon::Pencil, u"练习模式"},
     {Icon::Exam, u"考试模式"},
     {Icon::Search, u"试题查找"},
@@ -35,6 +35,7 @@ constexpr std::array<Tile, 11> kTiles{{
     {Icon::Courseware, u"课件文档"},
     {Icon::Lightbulb, u"学习技巧"},
     {Icon::Banks, u"题库管理"},
+    {Icon::Calendar, u"今日练习"},
 }};
 
 void paintBackground(QPainter& p) {
