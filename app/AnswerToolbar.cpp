@@ -4,6 +4,7 @@
 #include "PictureButton.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 
 namespace {
 
@@ -61,4 +62,11 @@ TAnswerToolbar::TAnswerToolbar(QWidget* parent)
     ToolButton6 = toolBar2.Add(QStringLiteral("tb-filter"));
     ToolButton7 = toolBar2.Add(QStringLiteral("tb-print"));
     ToolButton10 = toolBar2.Add(QStringLiteral("tb-pdf"));
+
+    PracticeSettings = new QPushButton(QStringLiteral("练习设置"), this);
+    PracticeSettings->setObjectName(QStringLiteral("PracticeSettings"));
+    PracticeSettings->setFixedHeight(29);
+    PracticeSettings->setToolTip(QStringLiteral("期望记忆率、每日新题数、每日复习上限和考试日期"));
+    PracticeSettings->hide();
+    layout->addWidget(PracticeSettings);
 }

@@ -73,6 +73,7 @@ public:
     // The daily tile's count of questions due today, again after anything
     // that may have stored answers or changed the data file.
     void ShowDueCount();
+    void ActPracticeSettingsExecute(); // 练习设置 of the bank, from today's paper
 
     // Answer-sheet commands.
     void ToolButton1Click(); // shows or hides every answer of the paper
@@ -124,6 +125,7 @@ private:
     void buildLayout();
     void buildToolbarCommands();
     void runTileCommand(int tag);
+    void connectPracticeCommands();
     void loadCatalogue(const QString& table);
     void buildTree();
     void selectNodeAt(int position);

@@ -132,6 +132,7 @@ void TFrmMain::buildToolbarCommands() {
     connect(CoolBar1->ToolButton10, &QToolButton::clicked, this, &TFrmMain::ExportPdfClick);
     connect(CoolBar1->ToolButton8, &QToolButton::clicked, this, &TFrmMain::ToolButton8Click);
     connect(CoolBar1->ToolButton9, &QToolButton::clicked, this, &TFrmMain::ToolButton9Click);
+    connectPracticeCommands();
 }
 
 int TFrmMain::CatalogueWidth() const {

@@ -69,7 +69,7 @@ void TTileBar::ShowCount(int index, int count) {
 
 QString TTileBar::CountOf(int index) const {
     const QLabel* badge = badges_[size_t(index)];
-    return badge && badge->isVisible() ? badge->text() : QString();
+    return badge && !badge->isHidden() ? badge->text() : QString();
 }
 
 int TTileBar::PictureOf(int index) const {
