@@ -46,6 +46,7 @@ protected:
                 due.emplace_back(model.RetrievabilityOn(stored.memory, today), stored.question);
         std::sort(due.begin(), due.end());
         std::vector<int> order;
+        order.reserve(due.size());
         for (const auto& [recall, question] : due)
             order.push_back(question);
         return order;
