@@ -115,9 +115,9 @@ DailyPaperChoice ChooseDailyPaper(TDbConnection& connection, int today) {
     for (const DueQuestion& due : dueQuestions(connection, settings, today)) {
         if (choice.due >= settings.reviewsPerDay)
             break;
-        if (chosen.contains(due.question))
-            continue;
-        addWhole(choice, chosen, groups, due.question);
+        // A due group mate came with an earlier question; it counts all the same.
+        if (!chosen.contains(due.question))
+            addWhole(choice, chosen, groups, due.question);
         ++choice.due;
     }
     addFresh(connection, settings, groups, choice, chosen);

@@ -9,7 +9,7 @@ class TDbConnection;
 // group brings its whole group, next to it.
 struct DailyPaperChoice {
     std::vector<int> questions; // 小题号, in the paper's order
-    int due = 0;                // of them due for a review (their group mates not counted)
+    int due = 0;                // of them due for a review
     int fresh = 0;              // of them never answered before
 };
 

@@ -114,6 +114,11 @@ TEST_F(DailyPaper, AGroupComesWholeAndTheDaysLimitsHold) {
         EXPECT_EQ(ChooseDailyPaper(connection, today).questions, c.questions)
             << c.newPerDay << " new, " << c.reviewsPerDay << " reviews";
     }
+    // Both of a group due: the paper counts as many due as the tile does.
+    RecordReviews(connection, {review(3, "2026-03-10", true)});
+    set(0, 200);
+    EXPECT_EQ(ChooseDailyPaper(connection, today).due, 4);
+    EXPECT_EQ(DueQuestionCount(connection, today), 4);
 }
 
 TEST_F(DailyPaper, ANewGroupThatDoesNotFitWaitsUnlessItIsTheFirst) {
