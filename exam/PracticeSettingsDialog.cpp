@@ -58,7 +58,7 @@ void TFrmPracticeSettings::buildForm() {
     connect(HasExamDate, &QCheckBox::toggled, ExamDate, &QWidget::setEnabled);
 
     auto* note = new QLabel(QStringLiteral("期望记忆率越高，复习越频繁。有考试日期时，"
-                                           "考试前到期的复习都排在考试当天或之前。"),
+                                           "到期日在考试之后的复习都提前到考试当天。"),
                             this);
     note->setWordWrap(true);
     column->addWidget(note);
