@@ -77,6 +77,9 @@ struct QuestionSet {
     std::vector<BankCategory> categories;
     std::vector<BankQuestion> questions;
     std::vector<BankGroup> groups;
+    // Questions read from a candidate's own files often have no explanation;
+    // a bank's author always writes one.
+    bool explanationsOptional = false;
 };
 
 struct Bank : QuestionSet {

@@ -168,12 +168,13 @@ void CheckText(const QString& text, const SourcePlace& at, const QString& what,
         report(errors, at, QStringLiteral("%1：%2").arg(what, problem));
 }
 
-void CheckQuestion(const BankQuestion& q, OptionStyle options, BankErrors& errors) {
+void CheckQuestion(const BankQuestion& q, OptionStyle options, BankErrors& errors,
+                   bool explanationRequired) {
     if (q.text.trimmed().isEmpty())
         report(errors, q.at, QStringLiteral("题目内容为空"));
     if (q.answer.trimmed().isEmpty())
         report(errors, q.at, QStringLiteral("缺少 @答案"));
-    if (q.explanation.trimmed().isEmpty())
+    if (explanationRequired && q.explanation.trimmed().isEmpty())
         report(errors, q.at, QStringLiteral("缺少 @解释"));
     if (q.options.size() > MaxOptions)
         report(errors, q.at, QStringLiteral("选项最多 %1 个（A 到 H）").arg(MaxOptions));

@@ -8,8 +8,10 @@
 void ValidateBank(const Bank& bank, const QString& articleFolder, BankErrors& errors);
 
 // The checks of one question whose type has `options`: its text, key and
-// explanation, and the markup of each; problems at the question's place.
-void CheckQuestion(const BankQuestion& q, OptionStyle options, BankErrors& errors);
+// explanation (unless it may be missing), and the markup of each; problems at
+// the question's place.
+void CheckQuestion(const BankQuestion& q, OptionStyle options, BankErrors& errors,
+                   bool explanationRequired = true);
 
 // The markup check of one text, its problem said as "what：problem" at `at`.
 void CheckText(const QString& text, const SourcePlace& at, const QString& what, BankErrors& errors);

@@ -102,14 +102,18 @@ private:
 
 // The catalogue is read inside the transaction, so the numbers stay free until
 // the commit.
-AppendReport AppendQuestions(TDbConnection& connection, QuestionSet set) {
+AppendReport AppendQuestions(TDbConnection& connection, QuestionSet set,
+                             const std::function<void(const AppendReport&)>& alsoWrite) {
     TWriteTransaction transaction(connection);
     const FileCatalogue file = ReadFileCatalogue(connection);
     const SetCheck check = CheckQuestionSet(set, file);
     ToPageTexts(set);
     AppendReport report;
     report.refused = check.problems;
-    if (Appender(connection, set, check, file, report).Write())
+    if (Appender(connection, set, check, file, report).Write()) {
+        if (alsoWrite)
+            alsoWrite(report);
         transaction.Commit();
+    }
     return report;
 }

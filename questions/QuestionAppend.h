@@ -2,6 +2,8 @@
 
 #include "QuestionSetCheck.h"
 
+#include <functional>
+
 class TDbConnection;
 
 // What an append added to a data file, and what it refused.
@@ -22,5 +24,8 @@ struct AppendReport {
 // after every number the file holds and with the texts converted as a build
 // converts them (hand over a set that is no longer needed as it was read).
 // All in one write transaction of its own (none may be open on the
-// connection): it raises DbError, and then nothing was added.
-AppendReport AppendQuestions(TDbConnection& connection, QuestionSet set);
+// connection): it raises DbError, and then nothing was added. `alsoWrite`,
+// when given, writes more in the same transaction once something
+// was added (a caller's record of the append), before the commit.
+AppendReport AppendQuestions(TDbConnection& connection, QuestionSet set,
+                             const std::function<void(const AppendReport&)>& alsoWrite = {});

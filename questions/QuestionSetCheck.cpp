@@ -163,7 +163,7 @@ private:
             report(errors, q.at,
                    QStringLiteral("题目类型“%1”不在数据文件中，也没有一同添加").arg(q.type));
         else
-            CheckQuestion(q, check_.options.value(q.type), errors);
+            CheckQuestion(q, check_.options.value(q.type), errors, !set_.explanationsOptional);
         if (q.group != q.number && !groups_.contains(q.group))
             report(errors, q.at, QStringLiteral("题目所属的组 %1 不存在").arg(q.group));
         check_.refused[index] = !errors.isEmpty();
