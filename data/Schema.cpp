@@ -96,22 +96,35 @@ std::vector<AddedTable> AddedTables() {
     // (the ticked letters or the typed text). 评判 is the outcome of a fill-in or
     // subjective question (1 right, 0 wrong, NULL when it was not judged); the
     // outcome of a choice question stays in 测试题目.
-    return {{QStringLiteral("测试作答"),
-             QStringLiteral("CREATE TABLE 测试作答(测试编号 INTEGER NOT NULL, 小题号 INTEGER NOT "
-                            "NULL, 所给答案 TEXT NOT NULL DEFAULT '', 评判 INTEGER);"
-                            "CREATE INDEX 测试作答_测试编号 ON 测试作答(测试编号);"
-                            "CREATE INDEX 测试作答_小题号 ON 测试作答(小题号);"),
-             QString()},
-            ReviewLogTable(),
-            MemoryStateTable(),
-            // A question's identity, which every later version of its bank
-            // keeps, and the version of the shipped bank that brought it (NULL
-            // for questions of the candidate's own). Beside 小题, whose columns
-            // stay those of the first version.
-            {QStringLiteral("题目标识"),
-             QStringLiteral("CREATE TABLE 题目标识(小题号 INTEGER PRIMARY KEY, 标识 TEXT, 题库版本 "
-                            "TEXT);"),
-             QString()}};
+    return {
+        {QStringLiteral("测试作答"),
+         QStringLiteral("CREATE TABLE 测试作答(测试编号 INTEGER NOT NULL, 小题号 INTEGER NOT "
+                        "NULL, 所给答案 TEXT NOT NULL DEFAULT '', 评判 INTEGER);"
+                        "CREATE INDEX 测试作答_测试编号 ON 测试作答(测试编号);"
+                        "CREATE INDEX 测试作答_小题号 ON 测试作答(小题号);"),
+         QString()},
+        ReviewLogTable(),
+        MemoryStateTable(),
+        // A question's identity, which every later version of its bank
+        // keeps, and the version of the shipped bank that brought it (NULL
+        // for questions of the candidate's own). Beside 小题, whose columns
+        // stay those of the first version.
+        {QStringLiteral("题目标识"),
+         QStringLiteral("CREATE TABLE 题目标识(小题号 INTEGER PRIMARY KEY, 标识 TEXT, 题库版本 "
+                        "TEXT);"),
+         QString()},
+        // One row per import of a question file, and the questions it added,
+        // so that it can be undone: 新建类别 and 新建题型 are JSON arrays of
+        // the categories (编号) and types it made.
+        {QStringLiteral("导入记录"),
+         QStringLiteral("CREATE TABLE 导入记录(编号 INTEGER PRIMARY KEY, 导入时间 TEXT NOT NULL, "
+                        "文件 TEXT NOT NULL, 题数 INTEGER NOT NULL, 新建类别 TEXT NOT NULL "
+                        "DEFAULT '[]', 新建题型 TEXT NOT NULL DEFAULT '[]');"),
+         QString()},
+        {QStringLiteral("导入题目"),
+         QStringLiteral("CREATE TABLE 导入题目(导入编号 INTEGER NOT NULL, 小题号 INTEGER NOT NULL);"
+                        "CREATE INDEX 导入题目_导入编号 ON 导入题目(导入编号);"),
+         QString()}};
 }
 
 QStringList Tables() {
@@ -119,7 +132,8 @@ QStringList Tables() {
             QStringLiteral("答案选项"), QStringLiteral("类型说明"), QStringLiteral("试题技巧"),
             QStringLiteral("技巧说明"), QStringLiteral("测试结果"), QStringLiteral("测试题目"),
             QStringLiteral("系统参数"), QStringLiteral("测试作答"), QStringLiteral("复习记录"),
-            QStringLiteral("记忆状态"), QStringLiteral("题目标识")};
+            QStringLiteral("记忆状态"), QStringLiteral("题目标识"), QStringLiteral("导入记录"),
+            QStringLiteral("导入题目")};
 }
 
 } // namespace Schema

@@ -181,9 +181,12 @@ TargetBank ReadTargetBank(TDbConnection& connection) {
     while (categories.Step())
         bank.categories.push_back({int(categories.Integer(0)), int(categories.Integer(1)),
                                    categories.Text(2), categories.Text(3)});
-    TPreparedStatement types(connection, QStringLiteral("SELECT 题目类型,分数 FROM 类型说明"));
-    while (types.Step())
+    TPreparedStatement types(connection,
+                             QStringLiteral("SELECT 题目类型,分数,类型说明 FROM 类型说明"));
+    while (types.Step()) {
         bank.typePoints.insert(types.Text(0), types.Text(1).toDouble());
+        bank.typeNotes.insert(types.Text(0), types.Text(2));
+    }
     TPreparedStatement questions(
         connection, QStringLiteral("SELECT q.小题号,q.题目内容,o.答题选项 FROM 小题 q LEFT JOIN "
                                    "答案选项 o ON o.小题号=q.小题号 ORDER BY q.小题号,o.答案编号"));
@@ -237,6 +240,7 @@ QList<QPair<QString, int>> ImportPlan::CountsByChapter() const {
 
 ImportPlan PlanImport(const ParsedFile& file, const TargetBank& target, const ImportTarget& where) {
     Planner planner{target, where, {}, {}, {}, {}};
+    planner.plan.top = target.Top();
     planner.run(file.questions);
     return std::move(planner.plan);
 }

@@ -20,6 +20,7 @@ struct TargetCategory {
 struct TargetBank {
     std::vector<TargetCategory> categories;
     QHash<QString, double> typePoints; // the types the file has, with their points
+    QHash<QString, QString> typeNotes; // and their notes
     QSet<QString> fingerprints;        // of every question it holds (QuestionFingerprint)
 
     // The top category (父级编号 0); 0 when the file has none or several.
@@ -77,6 +78,7 @@ struct ImportPlan {
     std::vector<PlannedType> newTypes;
     std::vector<ImportProblem> problems; // of the plan, besides the reader's
     int skippedDuplicates = 0;
+    int top = 0; // the target's top category, the parent of new subjects
 
     // "单选题 12 道" by type in the order first met, and by chapter.
     QList<QPair<QString, int>> CountsByType() const;

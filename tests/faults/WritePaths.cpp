@@ -12,6 +12,9 @@
 #include "DbQuery.h"
 #include "FavouriteList.h"
 #include "Global.h"
+#include "ImportPlan.h"
+#include "ImportRecord.h"
+#include "ImportRun.h"
 #include "JMSZ.h"
 #include "MemorySettings.h"
 #include "MemoryStates.h"
@@ -19,6 +22,7 @@
 #include "ParameterOptimization.h"
 #include "ProgramFolders.h"
 #include "QuestionAppend.h"
+#include "QuestionFileReading.h"
 #include "QuestionPage.h"
 #include "Schema.h"
 #include "ScoreEdit.h"
@@ -263,6 +267,89 @@ Change appendedState(TDbConnection& c) {
                : Change::Partial;
 }
 
+// An import of three questions (a group of two and one alone) under a
+// subject and chapter of its own, with a type of its own, one of them a
+// favourite and in a stored test; the undo path takes it away again.
+constexpr int ImportedFirst = 901;
+
+void recordAnImport(TDbConnection& c) {
+    TWriteTransaction write(c);
+    c.Execute(
+        QStringLiteral("INSERT INTO 题目类别(编号,名称,父级编号,属性) SELECT 9901,'导入的科目',"
+                       "编号,'1' FROM 题目类别 WHERE 父级编号=0"));
+    c.Execute(QStringLiteral("INSERT INTO 题目类别 VALUES(9902,'导入的章',9901,'1')"));
+    c.Execute(QStringLiteral("INSERT INTO 类型说明 VALUES('案例题','',1)"));
+    ImportAdditions added{{}, {9901, 9902}, {QStringLiteral("案例题")}};
+    for (int q = ImportedFirst; q < ImportedFirst + 3; ++q) {
+        const int group = q < ImportedFirst + 2 ? ImportedFirst : q;
+        c.Execute(
+            QStringLiteral("INSERT INTO 小题(小题号,大题号,所属编号,题目类型,题目内容,答案,解释,"
+                           "是否单项,是否收藏) VALUES(%1,%2,9902,'案例题','导入的题%1','A',"
+                           "'<br />解析：',0,%3)")
+                .arg(q)
+                .arg(group)
+                .arg(q == ImportedFirst ? 1 : 0));
+        c.Execute(QStringLiteral("INSERT INTO 答案选项 VALUES(%1,%2,1,'A．是'),(%1,%2,2,'B．否')")
+                      .arg(group)
+                      .arg(q));
+        added.questions.push_back(q);
+    }
+    c.Execute(QStringLiteral("INSERT INTO 大题 VALUES(%1,'材料')").arg(ImportedFirst));
+    c.Execute(QStringLiteral("INSERT INTO 测试结果(试题数,答对,总分,得分,正确率,测试时间) "
+                             "VALUES(2,1,2,1,0.5,'2026-01-03 08:00:00')"));
+    c.Execute(QStringLiteral("INSERT INTO 测试题目 SELECT 编号,%1,-1 FROM 测试结果 WHERE 试题数=2 "
+                             "UNION ALL SELECT 编号,1,0 FROM 测试结果 WHERE 试题数=2")
+                  .arg(ImportedFirst));
+    RecordImport(c, QStringLiteral("导入.xlsx"), added);
+    write.Commit();
+}
+
+// The prepared import: gone whole with its rows and record, or all there.
+Change undoneImportState(TDbConnection& c) {
+    const int questions = one(c, QStringLiteral("SELECT count(*) FROM 小题 WHERE 小题号 BETWEEN "
+                                                "901 AND 903"))
+                              .toInt();
+    const int rows =
+        one(c, QStringLiteral("SELECT (SELECT count(*) FROM 答案选项 WHERE 小题号 "
+                              "BETWEEN 901 AND 903) + (SELECT count(*) FROM 测试题目 "
+                              "WHERE 小题号=901) + (SELECT count(*) FROM 导入记录) + "
+                              "(SELECT count(*) FROM 题目类别 WHERE 编号 IN (9901,9902)) + "
+                              "(SELECT count(*) FROM 大题 WHERE 大题号=901)"))
+            .toInt();
+    return questions == 3 && rows == 6 + 1 + 1 + 2 + 1 ? Change::Absent
+           : questions == 0 && rows == 0               ? Change::Whole
+                                                       : Change::Partial;
+}
+
+// The file the import path reads: a group of two, a question alone, a type
+// the bank lacks and a question it refuses.
+QString importFile(const QString& folder) {
+    return QDir(folder).filePath(QStringLiteral("incoming/练习.csv"));
+}
+const QByteArray ImportCsv = "题型,题干,A,B,C,答案,材料,章节\n"
+                             "单选题,导入的新题一,甲,乙,丙,A,共同的材料,第一章\n"
+                             "单选题,导入的新题二,甲,乙,丙,B,共同的材料,第一章\n"
+                             "案例分析题,导入的新题三,甲,乙,丙,AC,,第二章\n"
+                             "判断题,导入的新题四,,,,对,,第二章\n"
+                             "单选题,被拒的题,甲,乙,丙,E,,第二章\n";
+
+// The four sound questions with their record, or nothing of them.
+Change importedState(TDbConnection& c) {
+    const int questions = one(c, QStringLiteral("SELECT count(*) FROM 小题 WHERE 题目内容 LIKE "
+                                                "'导入的新题%'"))
+                              .toInt();
+    const int rows =
+        one(c, QStringLiteral("SELECT (SELECT count(*) FROM 导入记录 WHERE 文件='练习.csv') "
+                              "+ (SELECT count(*) FROM 导入题目 WHERE 导入编号 IN (SELECT "
+                              "编号 FROM 导入记录 WHERE 文件='练习.csv')) + (SELECT count(*) "
+                              "FROM 题目类别 WHERE 名称 IN ('练习','第一章','第二章')) + "
+                              "(SELECT count(*) FROM 类型说明 WHERE 题目类型='案例分析题')"))
+            .toInt();
+    return questions == 4 && rows == 1 + 4 + 3 + 1 ? Change::Whole
+           : questions == 0 && rows == 0           ? Change::Absent
+                                                   : Change::Partial;
+}
+
 bool reopen(TDataModule1& m) {
     try {
         OpenDataFile(m.ADOConnection1, DataFilePath());
@@ -404,6 +491,25 @@ std::vector<WritePath> paths() {
              // The change is the rollback: the cut-off test is gone whole.
              return savedTestState(c) == Change::Absent ? Change::Whole : Change::Partial;
          }},
+        {"import", "import of a question file", false, false,
+         [](TDataModule1& m) {
+             // What "导入" of the import dialog runs, under a subject named after the file.
+             const QString file = importFile(ProgramFolder());
+             const ImportPlan plan =
+                 PlanImport(ReadQuestionFile(file), ReadTargetBank(m.ADOConnection1),
+                            {ImportTarget::Kind::Subject, SubjectNameOfFile(file), 0});
+             return RunImport(m.ADOConnection1, plan, QStringLiteral("练习.csv")).imported == 4
+                        ? Told::Success
+                        : Told::Failure;
+         },
+         [](TDbConnection& c, const QString&) { return importedState(c); }},
+        {"import-undo", "undo of an import", false, false,
+         [](TDataModule1& m) {
+             // What "撤销导入" runs after the user said yes.
+             UndoImport(m.ADOConnection1, ListImports(m.ADOConnection1).at(0).id);
+             return Told::Success;
+         },
+         [](TDbConnection& c, const QString&) { return undoneImportState(c); }},
     };
 }
 
@@ -471,6 +577,11 @@ void Prepare(const QString& folder) {
     makeFirstVersion(firstVersion(folder));
     WriteAll(QDir(folder).filePath(QStringLiteral("css/Question.html")), PageBefore);
     PrepareBanks(folder);
+    WriteAll(importFile(folder), ImportCsv);
+    // After the copies: the backups and the first version hold no import.
+    TDbConnection c;
+    OpenDataFile(c, dataFile);
+    recordAnImport(c);
 }
 
 void SetUpCase(const WritePath& path, const QString& folder) {
@@ -495,18 +606,18 @@ void SaveTestOf200(const QDateTime& at) {
 
 // The bank's own rows are counted without what the append path adds.
 QString Kept(TDbConnection& c) {
-    // Neither what the append path adds nor the question a newer shipped bank
-    // adds is the data of before.
+    // Neither what the append path adds, nor the question a newer shipped bank
+    // adds, nor the import paths' questions (after 900) are the data of before.
     const QString own = QStringLiteral("SELECT 小题号 FROM 小题 WHERE coalesce(题目内容,'') NOT "
-                                       "LIKE '%1%' AND 小题号 NOT IN (SELECT 小题号 FROM 题目标识 "
-                                       "WHERE 标识='fault-added')")
+                                       "LIKE '%1%' AND 小题号<900 AND 小题号 NOT IN (SELECT 小题号 "
+                                       "FROM 题目标识 WHERE 标识='fault-added')")
                             .arg(AppendedText);
     return one(c, QStringLiteral(
                       "SELECT (SELECT group_concat(试题数 || ' ' || 测试时间) FROM 测试结果 "
                       "WHERE 试题数=12) || '/' || (SELECT 是否收藏 FROM 小题 WHERE 小题号=2) || "
                       "'/' || (SELECT count(*) FROM 小题 WHERE 小题号 IN (%1)) || '/' || "
                       "(SELECT count(*) FROM 答案选项 WHERE 小题号 IN (%1)) || '/' || "
-                      "(SELECT count(*) FROM 题目类别 WHERE 名称 NOT LIKE '%2%')")
+                      "(SELECT count(*) FROM 题目类别 WHERE 名称 NOT LIKE '%2%' AND 编号<9900)")
                       .arg(own, AppendedCategory));
 }
 

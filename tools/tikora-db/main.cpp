@@ -4,7 +4,7 @@
 //   tikora-db check DATA.db                            integrity and relation checks
 //   tikora-db memory DATA.db [--at "YYYY-MM-DD HH:MM:SS"]
 //                                                      rebuild the memory states, list them
-//   tikora-db import FILE DATA.db --dry-run            what importing a question file would do
+//   tikora-db import FILE DATA.db [--dry-run]          a question file into the bank
 //   tikora-db export DATA.db OUT.xlsx                  the questions as the import template
 //   tikora-db ids BANK_DIR                             give every question an @标识
 //   tikora-db update OLD.db NEW.db                     take a newer shipped bank into a copy
@@ -23,6 +23,7 @@
 #include "DeploymentSettings.h"
 #include "ImportError.h"
 #include "ImportPlan.h"
+#include "ImportRun.h"
 #include "MemoryReport.h"
 #include "MockExamReach.h"
 #include "QuestionFileReading.h"
@@ -46,10 +47,14 @@ int usage() {
                                  "  tikora-db sql DATA.db \"STATEMENT\"\n"
                                  "  tikora-db check DATA.db\n"
                                  "  tikora-db memory DATA.db [--at \"YYYY-MM-DD HH:MM:SS\"]\n"
-                                 "  tikora-db import FILE DATA.db --dry-run\n"
-                                 "  tikora-db export DATA.db OUT.xlsx\n"
-                                 "  tikora-db ids BANK_DIR\n"
-                                 "  tikora-db update OLD.db NEW.db\n"));
+                                 "  tikora-db import FILE DATA.db [--dry-run]
+"
+                                 "  tikora-db export DATA.db OUT.xlsx
+"
+                                 "  tikora-db ids BANK_DIR
+"
+                                 "  tikora-db update OLD.db NEW.db
+"));
     return 2;
 }
 
@@ -164,8 +169,9 @@ void printCounts(const ImportPlan& plan) {
         print(stdout, QStringLiteral("  %1：%2 道\n").arg(chapter).arg(count));
 }
 
-// Into the current bank, under a subject named after the file.
-int importFile(const QString& file, const QString& data) {
+// Into the current bank, under a subject named after the file; with `dryRun`
+// only what would be imported.
+int importFile(const QString& file, const QString& data, bool dryRun) {
     const ParsedFile parsed = ReadQuestionFile(file);
     TDbConnection connection;
     OpenDataFile(connection, data);
@@ -173,9 +179,17 @@ int importFile(const QString& file, const QString& data) {
     const ImportPlan plan = PlanImport(parsed, ReadTargetBank(connection), where);
     printProblems(parsed, plan);
     printCounts(plan);
-    print(stdout,
-          QStringLiteral("可以导入 %1 道题（试运行，没有写入）。\n").arg(plan.questions.size()));
-    return plan.questions.empty() ? 1 : 0;
+    if (dryRun || plan.questions.empty()) {
+        print(stdout, QStringLiteral("可以导入 %1 道题（%2没有写入）。\n")
+                          .arg(plan.questions.size())
+                          .arg(dryRun ? QStringLiteral("试运行，") : QString()));
+        return plan.questions.empty() ? 1 : 0;
+    }
+    const ImportOutcome outcome = RunImport(connection, plan, QFileInfo(file).fileName());
+    for (const ImportProblem& p : outcome.refused)
+        print(stderr, p.Text() + QLatin1Char('\n'));
+    print(stdout, QStringLiteral("已导入 %1 道题。\n").arg(outcome.imported));
+    return outcome.imported > 0 ? 0 : 1;
 }
 
 int exportBank(const QString& data, const QString& out) {
@@ -224,9 +238,9 @@ int main(int argc, char** argv) {
             return check(args[1]);
         if (command == QStringLiteral("memory") && (args.size() == 2 || args.size() == 4))
             return memory(args.mid(1));
-        if (command == QStringLiteral("import") && args.size() == 4 &&
-            args[3] == QStringLiteral("--dry-run"))
-            return importFile(args[1], args[2]);
+        if (command == QStringLiteral("import") &&
+            (args.size() == 3 || (args.size() == 4 && args[3] == QStringLiteral("--dry-run"))))
+            return importFile(args[1], args[2], args.size() == 4);
         if (command == QStringLiteral("export") && args.size() == 3)
             return exportBank(args[1], args[2]);
         if (command == QStringLiteral("ids") && args.size() == 2)
