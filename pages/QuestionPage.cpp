@@ -203,13 +203,15 @@ struct PageStatements {
 // One run of the generator: the page being written and its counters.
 class TQuestionPageBuilder final {
 public:
-    explicit TQuestionPageBuilder(const TPaperRequest& request)
+    TQuestionPageBuilder(const TPaperRequest& request, TDbConnection& connection,
+                         const QString& path)
         : request_(request)
         , title_(request.PaperTitle)
-        , page_(QuestionPagePath(), PageEscape::Html)
-        , sql_(DataModule1->ADOConnection1, request.PageMode) {}
+        , page_(path, PageEscape::Html)
+        , sql_(connection, request.PageMode) {}
 
-    void Build();
+    // Writes and saves the page; the shown paper it makes.
+    TShownPaper Build();
 
 private:
     void writeHead();
@@ -244,7 +246,7 @@ private:
     bool sectionOpen_ = false; // a type note's or group head's div is open
 };
 
-void TQuestionPageBuilder::Build() {
+TShownPaper TQuestionPageBuilder::Build() {
     writeHead();
     key_.reserve(request_.XiaoTiList.size());
     sql_.paper.Reset().Bind(1, numberArray(request_.XiaoTiList));
@@ -259,8 +261,8 @@ void TQuestionPageBuilder::Build() {
     TShownPaper shown;
     shown.Request = request_;
     shown.ShiTiList = std::move(key_);
-    shown.PaperShown = wroteQuestion_ || CurrentPaper().PaperShown;
-    ReplaceCurrentPaper(std::move(shown));
+    shown.PaperShown = wroteQuestion_;
+    return shown;
 }
 
 void TQuestionPageBuilder::writeHead() {
@@ -524,5 +526,15 @@ void BuildQuestionPage(const TPaperRequest& request) {
     if (request.XiaoTiList.empty())
         throw PageError(QStringLiteral("没有可以显示的试题。"));
     TLongWork work(QStringLiteral("正在生成试卷……"));
-    TQuestionPageBuilder(request).Build();
+    TShownPaper shown =
+        TQuestionPageBuilder(request, DataModule1->ADOConnection1, QuestionPagePath()).Build();
+    shown.PaperShown = shown.PaperShown || CurrentPaper().PaperShown;
+    ReplaceCurrentPaper(std::move(shown));
+}
+
+void WriteQuestionPageFile(const TPaperRequest& request, TDbConnection& connection,
+                           const QString& path) {
+    if (request.XiaoTiList.empty())
+        throw PageError(QStringLiteral("没有可以显示的试题。"));
+    TQuestionPageBuilder(request, connection, path).Build();
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class TDbConnection;
 struct TPaperRequest;
 
 // Writes the paper of the request's XiaoTiList (in the order its PageMode asks
@@ -14,6 +15,12 @@ struct TPaperRequest;
 // Raises PageError for an empty XiaoTiList (before anything changes) or a file
 // that cannot be written, DbError for a failing query.
 void BuildQuestionPage(const TPaperRequest& request);
+
+// The same page of the request written to `path` from the data file of
+// `connection`, without becoming the current paper (a preview of questions
+// not yet in the bank). Raises as BuildQuestionPage does.
+void WriteQuestionPageFile(const TPaperRequest& request, TDbConnection& connection,
+                           const QString& path);
 
 // The first lines of every page the program writes: the html start tag, the
 // head with its two meta lines and the title (inserted as it is).
