@@ -1,6 +1,7 @@
 #include "TableQuestions.h"
 
 #include "AnswerKey.h"
+#include "LongWork.h"
 #include "QuestionShape.h"
 
 #include <QRegularExpression>
@@ -149,7 +150,9 @@ void ReadTableQuestions(const SheetTable& table, const ColumnChoices& choices, P
         return;
     }
     RowReader reader{table, columns, out, {}, {}};
-    for (++row; row != table.rows.end(); ++row)
+    for (++row; row != table.rows.end(); ++row) {
+        TLongWork::Tick(); // a long file keeps its progress dialog painted
         if (!blank(*row))
             reader.read(*row);
+    }
 }

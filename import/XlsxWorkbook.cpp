@@ -1,6 +1,7 @@
 #include "XlsxWorkbook.h"
 
 #include "ImportError.h"
+#include "LongWork.h"
 #include "XmlPart.h"
 #include "ZipArchive.h"
 
@@ -168,8 +169,10 @@ struct SheetReader {
     void read() {
         int number = 0;
         while (xml.Next())
-            if (xml.IsStart(u"row"))
+            if (xml.IsStart(u"row")) {
+                TLongWork::Tick();
                 row(number);
+            }
     }
 };
 
