@@ -77,8 +77,10 @@ void TImportDialog::buildLayout() {
     WebBrowser1 = new TBrowserHost(place);
     split->addWidget(place);
     split->addWidget(buildSide());
+    place->setMinimumWidth(360);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
+    split->setSizes({660, 440});
 
     BitBtn1 = AddButton(this, "BitBtn1", QStringLiteral("导入"), QRect());
     BitBtn2 = AddButton(this, "BitBtn2", QStringLiteral("取消"), QRect());
