@@ -37,7 +37,7 @@ QString benchData() {
 
 // A copy of the bank to read, so that the bench never touches the prepared one.
 QString copyOfBank(const QTemporaryDir& dir) {
-    const QString copy = dir.filePath(QStringLiteral("TIKO.db"));
+    QString copy = dir.filePath(QStringLiteral("TIKO.db"));
     if (!QFile::copy(benchData(), copy))
         throw std::runtime_error("cannot copy the bench bank");
     return copy;

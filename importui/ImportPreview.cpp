@@ -91,7 +91,7 @@ QString WritePreviewPaper(const ImportPlan& plan, const TargetBank& target, cons
     std::vector<int> numbers;
     for (std::size_t i = 0; i < plan.questions.size(); ++i)
         numbers.push_back(int(i) + 1);
-    const QString page = QDir(folder).filePath(QStringLiteral("css/Preview.html"));
+    QString page = QDir(folder).filePath(QStringLiteral("css/Preview.html"));
     WriteQuestionPageFile(PaperRequest(TPageMode::Catalogue, QStringLiteral("导入预览"), numbers),
                           connection, page);
     return page;

@@ -25,7 +25,7 @@ protected:
     void SetUp() override { useBank(); }
 
     QString writeCsv(const QString& name, const QString& text) {
-        const QString path = folder->File(name);
+        QString path = folder->File(name);
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write(text.toUtf8());
