@@ -48,6 +48,8 @@ struct ImportTarget {
     Kind kind = Kind::Subject;
     QString subject;
     int chapter = 0;
+    // A WholeBank into a bank made for the file once the user says "导入".
+    bool newBank = false;
 };
 
 // A chapter the questions go into: one that exists (`id`) or a new one under

@@ -37,19 +37,43 @@ QString outcomeText(const ImportOutcome& outcome, const ImportPlan& plan) {
     return text;
 }
 
-// Runs the dialog and, on "导入", the import; true when questions went in.
-bool importWith(QWidget* parent, const QString& bank, const QString& file,
-                std::vector<TImportDialog::Choice> choices) {
-    try {
-        TBankConnection connection(bank);
-        TImportDialog dialog(parent, ReadTargetBank(connection.Connection()), std::move(choices));
-        if (!dialog.OpenFile(file) || RunModal(dialog) != QDialog::Accepted)
-            return false;
-        TLongWork work(QStringLiteral("正在导入试题…"));
-        const ImportOutcome outcome =
-            RunImport(connection.Connection(), dialog.Plan(), QFileInfo(file).fileName());
+// The plan of the dialog into `bank`, or into a bank made for the file.
+bool runChosen(const TImportDialog& dialog, TDbConnection& bank, const BankMaker& makeBank,
+               const QString& file) {
+    TLongWork work(QStringLiteral("正在导入试题…"));
+    const QString name = QFileInfo(file).fileName();
+    if (!dialog.Target().newBank) {
+        const ImportOutcome outcome = RunImport(bank, dialog.Plan(), name);
         ShowMessage(outcomeText(outcome, dialog.Plan()), ImportCaption, MsgIcon::Information);
         return outcome.imported > 0;
+    }
+    const QString made = makeBank(SubjectNameOfFile(file));
+    TBankConnection connection(made);
+    const ImportPlan plan =
+        PlanImport(dialog.File(), ReadTargetBank(connection.Connection()), dialog.Target());
+    const ImportOutcome outcome = RunImport(connection.Connection(), plan, name);
+    ShowMessage(outcomeText(outcome, plan) +
+                    QStringLiteral("\n新题库“%1”已经建立，可以在题库管理中切换过去。")
+                        .arg(QFileInfo(made).completeBaseName()),
+                ImportCaption, MsgIcon::Information);
+    return false; // the bank chosen in the manager stays as it was
+}
+
+// Runs the dialog and, on "导入", the import; true when `bank` changed.
+bool importWith(QWidget* parent, const QString& bank, const QString& file,
+                const BankMaker& makeBank) {
+    try {
+        TBankConnection connection(bank);
+        const TargetBank target = ReadTargetBank(connection.Connection());
+        std::vector<TImportDialog::Choice> choices = ImportChoicesFor(target);
+        if (makeBank)
+            choices.insert(choices.begin() + 1,
+                           {QStringLiteral("新的题库（以文件命名，文件中的分类成为科目和章节）"),
+                            {ImportTarget::Kind::WholeBank, {}, 0, true}});
+        TImportDialog dialog(parent, target, std::move(choices));
+        if (!dialog.OpenFile(file) || RunModal(dialog) != QDialog::Accepted)
+            return false;
+        return runChosen(dialog, connection.Connection(), makeBank, file);
     } catch (const TikoraError& error) {
         ShowMessage(QStringLiteral("没有导入任何试题：%1").arg(error.Message()), ImportCaption,
                     MsgIcon::Error);
@@ -85,24 +109,9 @@ QString PickQuestionFile(QWidget* parent) {
                         QStringLiteral("试题文件 (%1);;所有文件 (*)").arg(QuestionFilePatterns()));
 }
 
-bool ImportQuestionsIntoBank(QWidget* parent, const QString& bank) {
+bool ImportQuestionsIntoBank(QWidget* parent, const QString& bank, const BankMaker& makeBank) {
     const QString file = PickQuestionFile(parent);
-    if (file.isEmpty())
-        return false;
-    try {
-        TBankConnection connection(bank);
-        return importWith(parent, bank, file,
-                          ImportChoicesFor(ReadTargetBank(connection.Connection())));
-    } catch (const TikoraError& error) {
-        ShowMessage(error.Message(), ImportCaption, MsgIcon::Error);
-        return false;
-    }
-}
-
-bool ImportIntoNewBank(QWidget* parent, const QString& newBank, const QString& file) {
-    return importWith(parent, newBank, file,
-                      {{QStringLiteral("新题库（文件中的分类成为科目和章节）"),
-                        {ImportTarget::Kind::WholeBank, SubjectNameOfFile(file), 0}}});
+    return !file.isEmpty() && importWith(parent, bank, file, makeBank);
 }
 
 void ExportBankToFile(QWidget* parent, const QString& bank) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -8,12 +9,15 @@ class QWidget;
 // works on the bank file `bank`, the open one or another, and tells the user
 // the outcome. They return true when the bank changed.
 
+// Makes a bank for a file (`name` is the file's base name) and returns its
+// path; raises TikoraError when it cannot.
+using BankMaker = std::function<QString(const QString& name)>;
+
 // "导入试题…": picks a question file, previews it (TImportDialog) and imports
-// it on "导入" into a chapter of `bank` or under a subject named after the file.
-bool ImportQuestionsIntoBank(QWidget* parent, const QString& bank);
-// The file `file` (picked already) into `newBank`, a bank just made for it:
-// the file's paths give the subjects and chapters.
-bool ImportIntoNewBank(QWidget* parent, const QString& newBank, const QString& file);
+// it on "导入" into a chapter of `bank` or under a subject named after the
+// file, or, when `makeBank` is given, into a new bank named after the file
+// (whose subjects and chapters the file's paths give).
+bool ImportQuestionsIntoBank(QWidget* parent, const QString& bank, const BankMaker& makeBank = {});
 // The file picker of "导入试题…"; empty when the user cancels.
 QString PickQuestionFile(QWidget* parent);
 // "导出题库…": the whole bank or one chapter as an XLSX workbook in the

@@ -47,6 +47,9 @@ TImportDialog::TImportDialog(QWidget* parent, TargetBank target, std::vector<Cho
     : QDialog(parent)
     , target_(std::move(target))
     , targets_(std::move(targets)) {
+    newBank_.categories.push_back({1, 0, QStringLiteral("新题库"), QStringLiteral("0")});
+    newBank_.typePoints = target_.typePoints;
+    newBank_.typeNotes = target_.typeNotes;
     setWindowTitle(Caption);
     setFont(DialogFont(font()));
     buildLayout();
@@ -166,11 +169,15 @@ bool TImportDialog::readFile() {
 void TImportDialog::replan() {
     if (path_.isEmpty())
         return;
-    const int chosen = std::max(0, ComboBox1->currentIndex());
-    plan_ = PlanImport(file_, target_, targets_.at(std::size_t(chosen)).target);
+    const ImportTarget& where = Target();
+    plan_ = PlanImport(file_, where.newBank ? newBank_ : target_, where);
     showSummary();
     showPaper();
     BitBtn1->setEnabled(!plan_.questions.empty());
+}
+
+const ImportTarget& TImportDialog::Target() const {
+    return targets_.at(std::size_t(std::max(0, ComboBox1->currentIndex()))).target;
 }
 
 void TImportDialog::showUnknownColumns() {

@@ -39,6 +39,9 @@ public:
 
     const QString& FilePath() const { return path_; }
     const ImportPlan& Plan() const { return plan_; }
+    const ParsedFile& File() const { return file_; }
+    // The place the user chose.
+    const ImportTarget& Target() const;
 
     void SpeedButton1Click(); // 选择文件…
     void BitBtn1Click();      // 导入
@@ -65,6 +68,7 @@ private:
     ColumnChoices choices() const;
 
     TargetBank target_;
+    TargetBank newBank_; // a bank made for the file holds nothing yet but its types
     std::vector<Choice> targets_;
     QString path_;
     ColumnChoices choices_;

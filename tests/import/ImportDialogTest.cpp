@@ -3,6 +3,8 @@
 #include "ImportDialog.h"
 #include "BankFixture.h"
 #include "BrowserHost.h"
+#include "DataFileOpening.h"
+#include "DbConnection.h"
 #include "ImportCommands.h"
 #include "ImportHistoryDialog.h"
 #include "ModalStandIn.h"
@@ -116,6 +118,45 @@ TEST_F(ImportCommandsTest, ImportThenUndoLeavesTheBankAsItWas) {
     EXPECT_TRUE(ui.Shown()[1].text.contains(QStringLiteral("将删除它导入的 2 道题")))
         << ui.Shown()[1].text.toStdString();
     EXPECT_EQ(ui.Texts().last(), QStringLiteral("已撤销这次导入，删除了 2 道题。"));
+}
+
+TEST_F(ImportCommandsTest, ANewBankNamedAfterTheFileGetsTheQuestions) {
+    const QString csv = writeCsv(QStringLiteral("我的题.csv"), SampleCsv);
+    const int before = questions();
+    QString made;
+    // A bank as the bank manager makes one: the types, no questions, a top category.
+    const BankMaker makeBank = [&](const QString& name) {
+        made = folder->File(name + QStringLiteral(".db"));
+        QFile::copy(folder->DataFile(), made);
+        TDbConnection c;
+        OpenDataFile(c, made);
+        for (const char* table : {"答案选项", "大题", "小题"})
+            c.Execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(table));
+        c.Execute(QStringLiteral("DELETE FROM 题目类别 WHERE 父级编号<>0"));
+        return made;
+    };
+    const ModalStandIn standIn(pickerAnd(csv, [](QDialog& shown) {
+        auto& dialog = static_cast<TImportDialog&>(shown);
+        shown.show();
+        dialog.ComboBox1->setCurrentIndex(1);
+        EXPECT_TRUE(dialog.Target().newBank);
+        EXPECT_TRUE(dialog.Label2->text().contains(QStringLiteral("我的题/第一章：1 道")))
+            << dialog.Label2->text().toStdString();
+        dialog.BitBtn1->click();
+        return shown.result();
+    }));
+    EXPECT_FALSE(ImportQuestionsIntoBank(nullptr, DataFilePath(), makeBank));
+    EXPECT_EQ(questions(), before) << "the bank of the manager stays as it was";
+    ASSERT_EQ(made, folder->File(QStringLiteral("我的题.db")));
+    TDbConnection c;
+    OpenDataFile(c, made);
+    EXPECT_EQ(QueryNumbers(c, QStringLiteral("SELECT count(*) FROM 小题"))[0], 2);
+    EXPECT_EQ(
+        QueryRows(c, QStringLiteral("SELECT s.名称 || '/' || c.名称 FROM 小题 q JOIN 题目类别 c "
+                                    "ON c.编号=q.所属编号 JOIN 题目类别 s ON s.编号=c.父级编号 "
+                                    "ORDER BY q.小题号")),
+        (QStringList{QStringLiteral("我的题/第一章"), QStringLiteral("我的题/第二章")}));
+    EXPECT_TRUE(ui.Texts().value(0).contains(QStringLiteral("新题库“我的题”已经建立")));
 }
 
 TEST_F(ImportCommandsTest, AnUnknownHeaderAssignedInThePreviewIsRead) {
