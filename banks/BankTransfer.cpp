@@ -1,11 +1,13 @@
 #include "BankTransfer.h"
 
 #include "BankExport.h"
+#include "BankFiles.h"
 #include "DataFileCopy.h"
 #include "DataFileOpening.h"
 #include "DataModule.h"
 #include "DbConnection.h"
 #include "DeploymentSettings.h"
+#include "ImportCommands.h"
 #include "LongWork.h"
 #include "MessageBox.h"
 #include "ModalRunner.h"
@@ -16,11 +18,15 @@
 #include <QFileInfo>
 #include <QString>
 
-// The reading of question files into a bank comes with the import dialog;
-// until it is there the button says so, and nothing is written.
-void ImportQuestionsCommand(QWidget*, const QString&, bool) {
-    ShowMessage(QStringLiteral("这个版本还不能导入试题。"), QStringLiteral("导入试题"),
-                MsgIcon::Information);
+// The import dialog may also put the file's questions into a new bank named
+// after the file, made from the shipped bank's types and parameters.
+void ImportQuestionsCommand(QWidget* parent, const QString& bank, bool) {
+    const BankMaker makeBank = [](const QString& name) {
+        const QString source = QFileInfo::exists(ShippedBankOfProgram()) ? ShippedBankOfProgram()
+                                                                         : ShippedDataFilePath();
+        return BankFiles::CreateEmpty(name, source);
+    };
+    ImportQuestionsIntoBank(parent, bank, makeBank);
 }
 
 namespace {

@@ -61,8 +61,8 @@ void addQuestions(QuestionSet& set, const ImportPlan& plan, const std::vector<in
         lastKey = q.groupKey;
         const int group = q.groupKey.isEmpty() ? number : set.groups.back().number;
         set.questions.push_back({number, group, chapters[std::size_t(plan.chapterOf[i])], q.type,
-                                 q.text, q.options, q.answer, q.explanation, placeOf(q.at),
-                                 placeOf(q.at)});
+                                 q.text, q.options, q.answer, q.explanation, QString(),
+                                 placeOf(q.at), placeOf(q.at)});
     }
 }
 

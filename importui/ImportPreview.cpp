@@ -68,6 +68,7 @@ void addQuestions(Bank& bank, const ImportPlan& plan) {
                                   q.answer,
                                   q.explanation,
                                   {},
+                                  {},
                                   {}});
     }
 }

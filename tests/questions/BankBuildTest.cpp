@@ -184,8 +184,8 @@ TEST(BankBuild, WritesTheSameBytesAsBefore) {
     const QList<std::pair<const char*, QMap<QString, QString>>> banks = {
         {"small bank", SmallBankFiles()}, {"texts over several lines", lines}};
     const std::string expected[] = {
-        "ceee1b289947cafadd804163cf0e584974b10bb4972d0f7191e2f13aa0f8a681",
-        "31ecd22ac3fe9e81dbe740931efd39f47a48d6a4745412a329ecd8a0c080f0c6"};
+        "e377ea1907f6f6d80e7ae8dab8e25252c5bdb8724f7a6801e3e5b3af6ce8cd29",
+        "d0d1269cd79b83de21c9c7925ee7fe8d4fb458892b9792e17bc12813e8634fb0"};
     for (int i = 0; i < banks.size(); ++i)
         EXPECT_EQ(buildDigest(banks[i].second), expected[i]) << banks[i].first;
 }

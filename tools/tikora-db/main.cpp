@@ -47,14 +47,10 @@ int usage() {
                                  "  tikora-db sql DATA.db \"STATEMENT\"\n"
                                  "  tikora-db check DATA.db\n"
                                  "  tikora-db memory DATA.db [--at \"YYYY-MM-DD HH:MM:SS\"]\n"
-                                 "  tikora-db import FILE DATA.db [--dry-run]
-"
-                                 "  tikora-db export DATA.db OUT.xlsx
-"
-                                 "  tikora-db ids BANK_DIR
-"
-                                 "  tikora-db update OLD.db NEW.db
-"));
+                                 "  tikora-db import FILE DATA.db [--dry-run]\n"
+                                 "  tikora-db export DATA.db OUT.xlsx\n"
+                                 "  tikora-db ids BANK_DIR\n"
+                                 "  tikora-db update OLD.db NEW.db\n"));
     return 2;
 }
 
