@@ -53,13 +53,7 @@ void addQuestions(QuestionSet& set, const ImportPlan& plan, const std::vector<in
     for (std::size_t i = 0; i < plan.questions.size(); ++i) {
         const ParsedQuestion& q = plan.questions[i];
         const int number = int(i) + 1;
-        const bool joins = !q.groupKey.isEmpty() && q.groupKey == lastKey;
-        if (!q.groupKey.isEmpty() && !joins)
-            set.groups.push_back({number, q.groupText, 0, placeOf(q.at)});
-        if (!q.groupKey.isEmpty())
-            ++set.groups.back().members;
-        lastKey = q.groupKey;
-        const int group = q.groupKey.isEmpty() ? number : set.groups.back().number;
+        const int group = GroupOfQuestion(set.groups, q, number, lastKey, placeOf(q.at));
         set.questions.push_back({number, group, chapters[std::size_t(plan.chapterOf[i])], q.type,
                                  q.text, q.options, q.answer, q.explanation, QString(),
                                  placeOf(q.at), placeOf(q.at)});
@@ -92,6 +86,18 @@ void addTypes(QuestionSet& set, const ImportPlan& plan) {
 }
 
 } // namespace
+
+int GroupOfQuestion(std::vector<BankGroup>& groups, const ParsedQuestion& q, int number,
+                    QString& lastKey, const SourcePlace& at) {
+    const bool joins = !q.groupKey.isEmpty() && q.groupKey == lastKey;
+    lastKey = q.groupKey;
+    if (q.groupKey.isEmpty())
+        return number;
+    if (!joins)
+        groups.push_back({number, q.groupText, 0, at});
+    ++groups.back().members;
+    return groups.back().number;
+}
 
 QuestionSet QuestionSetOf(const ImportPlan& plan) {
     QuestionSet set;

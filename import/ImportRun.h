@@ -14,6 +14,12 @@ struct ImportOutcome {
 // The plan as a set of the question library.
 QuestionSet QuestionSetOf(const ImportPlan& plan);
 
+// The group of the plan's question `number` (counted from 1), which opens a
+// group in `groups` where its group key changes from `lastKey`, the one before;
+// a question without a key is a group of its own.
+int GroupOfQuestion(std::vector<BankGroup>& groups, const ParsedQuestion& q, int number,
+                    QString& lastKey, const SourcePlace& at);
+
 // Appends the plan to the open data file in one write transaction: the
 // subjects, chapters and types it names, then its questions with their groups
 // and options through the question library's append path (numbered after what

@@ -6,6 +6,7 @@
 #include "DbConnection.h"
 #include "DeploymentSettings.h"
 #include "ImportPlan.h"
+#include "ImportRun.h"
 #include "PaperRequest.h"
 #include "QuestionPage.h"
 
@@ -52,13 +53,7 @@ void addQuestions(Bank& bank, const ImportPlan& plan) {
     for (std::size_t i = 0; i < plan.questions.size(); ++i) {
         const ParsedQuestion& q = plan.questions[i];
         const int number = int(i) + 1;
-        const bool joins = !q.groupKey.isEmpty() && q.groupKey == lastKey;
-        if (!q.groupKey.isEmpty() && !joins)
-            bank.groups.push_back({number, q.groupText, 0, {}});
-        if (!q.groupKey.isEmpty())
-            ++bank.groups.back().members;
-        lastKey = q.groupKey;
-        const int group = joins || !q.groupKey.isEmpty() ? bank.groups.back().number : number;
+        const int group = GroupOfQuestion(bank.groups, q, number, lastKey, {});
         bank.questions.push_back({number,
                                   group,
                                   plan.chapterOf[i] + 2,
