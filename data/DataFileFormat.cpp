@@ -1,6 +1,7 @@
 #include "DataFileFormat.h"
 
 #include "DataError.h"
+#include "MessageDetails.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -29,6 +30,13 @@ QByteArray NewIdentity() {
     return identity;
 }
 
+QByteArray NewToken() {
+    QByteArray token(TokenSize, '\0');
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(token.data()),
+                                         reinterpret_cast<quint32*>(token.data() + TokenSize));
+    return token;
+}
+
 QByteArray ReadIdentity(const QString& path) {
     if (!HasFileHeader(path))
         return {};
@@ -42,9 +50,11 @@ QByteArray ReadIdentity(const QString& path) {
 void RenewIdentity(const QString& path) {
     QFile file(path);
     if (!HasFileHeader(path) || !file.open(QIODevice::ReadWrite))
-        throw DbError(QStringLiteral("无法写入数据文件 %1：%2").arg(path, file.errorString()));
+        throw DbError(QStringLiteral("无法写入数据文件 %1。").arg(path) +
+                      DetailsPart(file.errorString()));
     if (!file.seek(IdentityOffset) || file.write(NewIdentity()) != IdentitySize || !file.flush())
-        throw DbError(QStringLiteral("写入数据文件 %1 失败：%2").arg(path, file.errorString()));
+        throw DbError(QStringLiteral("写入数据文件 %1 失败。").arg(path) +
+                      DetailsPart(file.errorString()));
 }
 
 bool HasFileHeader(const QString& path) {
@@ -73,9 +83,11 @@ void WriteHeaderBlock(const QString& path, const QByteArray& block) {
         throw DbError(QStringLiteral("数据文件头的长度不正确。"));
     // ReadWrite keeps the contents: a plain WriteOnly open would truncate the file.
     if (!file.open(QIODevice::ReadWrite))
-        throw DbError(QStringLiteral("无法写入数据文件 %1：%2").arg(path, file.errorString()));
+        throw DbError(QStringLiteral("无法写入数据文件 %1。").arg(path) +
+                      DetailsPart(file.errorString()));
     if (!file.seek(BlockOffset) || file.write(block) != BlockSize || !file.flush())
-        throw DbError(QStringLiteral("写入数据文件 %1 失败：%2").arg(path, file.errorString()));
+        throw DbError(QStringLiteral("写入数据文件 %1 失败。").arg(path) +
+                      DetailsPart(file.errorString()));
 }
 
 } // namespace DataFileFormat

@@ -17,6 +17,12 @@ constexpr quint32 Version = 1;
 // that a journal is only ever played back into the file it was written for.
 constexpr qint64 IdentityOffset = 12;
 constexpr qint64 IdentitySize = 16;
+// 28..35: the write token, drawn anew (and synced) before each write of the
+// image begins its rollback journal, which carries it in its name: a journal
+// is played back only into the file whose token it names, so never into a
+// copy that went on without it. Zero in a file no write has touched yet.
+constexpr qint64 TokenOffset = 28;
+constexpr qint64 TokenSize = 8;
 // SQLite keeps its lock bytes at 1 GiB; the image must stay below them.
 constexpr qint64 MaxFileSize = qint64(1) << 30;
 
@@ -25,6 +31,8 @@ QByteArray Magic();
 // A fresh file header holding the given header block and a new identity.
 QByteArray NewFileHeader(const QByteArray& block);
 QByteArray NewIdentity();
+// A new write token, never zero in practice (64 random bits).
+QByteArray NewToken();
 
 // True when the file starts with a file header of our format.
 bool HasFileHeader(const QString& path);

@@ -2,13 +2,17 @@
 
 #include "DataFileFormat.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <sqlite3.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -21,11 +25,17 @@ struct ShiftedFile {
 };
 
 // The main database files open now, by name, and the journal name each of them
-// uses. A rollback journal is named "<file>-journal_<identity>_<counter>": the
-// identity from our file header, the change counter of the image when the
-// write began. A journal left beside a file that was replaced, or one of
-// another file, has another name and is never played back. ("_" separates the
-// parts: see journalName.)
+// uses. A rollback journal is named "<file>-journal_<identity>_t<token>": the
+// identity from our file header, and the write token that the write put into
+// the header (synced) before it created the journal. A journal is found, and
+// so played back, only while the file's header names its token: a journal
+// left beside a file that was replaced or that went on without it (a copy of
+// the folder), or one of another file, has another name and is never played
+// back. A file whose token is still zero (written by an earlier version)
+// accepts the journal names of that version, "<file>-journal_<identity>_<n>"
+// with the image's change counter n when its write began (or one lower, the
+// write having reached the image). ("_" separates the parts: see
+// journalName.)
 struct MainFile {
     ShiftedFile* file = nullptr;
     std::string journal; // the real name of the journal in use, empty when none
@@ -167,24 +177,43 @@ void forgetJournal(const char* name) {
             main.journal.clear();
 }
 
-// The identity and change counter of an open main file, as hexadecimal text.
-std::string journalTag(ShiftedFile* main, int counterDelta) {
+QString hex(const unsigned char* bytes, int size) {
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), size).toHex());
+}
+
+bool isZero(const unsigned char* bytes, int size) {
+    return std::all_of(bytes, bytes + size, [](unsigned char b) { return b == 0; });
+}
+
+// What of the file header names its journals, read through the real file.
+struct JournalKeys {
     unsigned char identity[DataFileFormat::IdentitySize] = {};
+    unsigned char token[DataFileFormat::TokenSize] = {};
+    quint32 counter = 0;
+};
+
+JournalKeys keysOf(ShiftedFile* main) {
+    JournalKeys keys;
     unsigned char counter[4] = {};
     sqlite3_file* real = main->real;
     // Short reads fill with zeros: a new, empty file has identity and counter 0.
-    real->pMethods->xRead(real, identity, int(sizeof identity), DataFileFormat::IdentityOffset);
+    real->pMethods->xRead(real, keys.identity, int(sizeof keys.identity),
+                          DataFileFormat::IdentityOffset);
+    real->pMethods->xRead(real, keys.token, int(sizeof keys.token), DataFileFormat::TokenOffset);
     real->pMethods->xRead(real, counter, int(sizeof counter), DataFileFormat::HeaderSize + 24);
-    const quint32 value = (quint32(counter[0]) << 24 | quint32(counter[1]) << 16 |
-                           quint32(counter[2]) << 8 | quint32(counter[3])) +
-                          quint32(counterDelta);
-    static const char digits[] = "0123456789abcdef";
-    std::string tag;
-    for (const unsigned char byte : identity) {
-        tag += digits[byte >> 4];
-        tag += digits[byte & 15];
-    }
-    return tag + '_' + std::to_string(value);
+    keys.counter = quint32(counter[0]) << 24 | quint32(counter[1]) << 16 |
+                   quint32(counter[2]) << 8 | quint32(counter[3]);
+    return keys;
+}
+
+// The journal names a file accepts: the one of its token, or while the token
+// is zero those of the earlier version.
+std::vector<std::string> acceptedNames(const std::string& base, const JournalKeys& keys) {
+    const std::string identity = hex(keys.identity, int(sizeof keys.identity)).toStdString() + '_';
+    if (!isZero(keys.token, int(sizeof keys.token)))
+        return {base + identity + 't' + hex(keys.token, int(sizeof keys.token)).toStdString()};
+    return {base + identity + std::to_string(keys.counter),
+            base + identity + std::to_string(quint32(keys.counter - 1))};
 }
 
 // The main file a journal name belongs to, or null when it is no journal of an
@@ -206,21 +235,39 @@ bool exists(const std::string& name) {
            found;
 }
 
-// The real name of a journal: the one in use, or a journal left by a write that
-// was cut off (the image's counter is still the one the write began with, or
-// already one higher), or the name for a new write.
-std::string journalName(MainFile& main, const char* name) {
+// The real name of a journal: the one in use, or the one the file's header
+// accepts; empty when there is none.
+std::string existingJournal(MainFile& main, const char* name) {
     if (!main.journal.empty())
         return main.journal;
     // No "-" or "." after "-journal": the default VFS finds the database of a
     // journal by the last "-" of its name.
-    const std::string base = std::string(name) + '_';
-    for (const int delta : {0, -1}) {
-        std::string left = base + journalTag(main.file, delta);
-        if (exists(left))
-            return left;
-    }
-    return base + journalTag(main.file, 0);
+    for (const std::string& accepted : acceptedNames(std::string(name) + '_', keysOf(main.file)))
+        if (exists(accepted))
+            return accepted;
+    return {};
+}
+
+std::string journalName(MainFile& main, const char* name) {
+    const std::string found = existingJournal(main, name);
+    return found.empty() ? acceptedNames(std::string(name) + '_', keysOf(main.file)).front()
+                         : found;
+}
+
+// A new write: a new token goes into the header and reaches the disk before
+// the journal exists, so a journal on disk always names a token on disk.
+int newJournal(MainFile& main, const char* name, std::string& journal) {
+    JournalKeys keys = keysOf(main.file);
+    const QByteArray token = DataFileFormat::NewToken();
+    std::memcpy(keys.token, token.constData(), sizeof keys.token);
+    sqlite3_file* real = main.file->real;
+    int rc = real->pMethods->xWrite(real, keys.token, int(sizeof keys.token),
+                                    DataFileFormat::TokenOffset);
+    if (rc == SQLITE_OK)
+        rc = real->pMethods->xSync(real, SQLITE_SYNC_NORMAL);
+    if (rc == SQLITE_OK)
+        journal = acceptedNames(std::string(name) + '_', keys).front();
+    return rc;
 }
 
 int shiftedOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
@@ -232,8 +279,15 @@ int shiftedOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, i
     if (flags & SQLITE_OPEN_MAIN_JOURNAL) {
         const std::lock_guard lock(registryMutex);
         if (MainFile* main = mainOfJournal(name)) {
-            main->journal = journalName(*main, name);
-            realName = main->journal;
+            std::string journal = existingJournal(*main, name);
+            if (journal.empty() && (flags & SQLITE_OPEN_CREATE)) {
+                if (const int rc = newJournal(*main, name, journal); rc != SQLITE_OK)
+                    return rc;
+            }
+            if (journal.empty())
+                journal = journalName(*main, name);
+            main->journal = journal;
+            realName = journal;
         }
     }
     // SQLite keeps the name it passed for the life of the file; ours must live as long.
@@ -317,4 +371,72 @@ QStringList ShiftedVfs::OwnJournals(const QString& dataFile) {
          folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
         journals << folder.filePath(name);
     return journals;
+}
+
+namespace {
+
+JournalKeys keysOfFile(const QString& dataFile) {
+    JournalKeys keys;
+    QFile file(dataFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return keys;
+    const QByteArray head = file.read(DataFileFormat::HeaderSize + 28);
+    const auto copy = [&](unsigned char* to, qint64 offset, qint64 size) {
+        if (head.size() >= offset + size)
+            std::memcpy(to, head.constData() + offset, size_t(size));
+    };
+    copy(keys.identity, DataFileFormat::IdentityOffset, DataFileFormat::IdentitySize);
+    copy(keys.token, DataFileFormat::TokenOffset, DataFileFormat::TokenSize);
+    unsigned char counter[4] = {};
+    copy(counter, DataFileFormat::HeaderSize + 24, 4);
+    keys.counter = quint32(counter[0]) << 24 | quint32(counter[1]) << 16 |
+                   quint32(counter[2]) << 8 | quint32(counter[3]);
+    return keys;
+}
+
+// A journal whose header SQLite would not play back (nothing was synced into it).
+bool holdsNothing(const QString& journal) {
+    QFile file(journal);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(28);
+    return head.count('\0') == head.size();
+}
+
+} // namespace
+
+QString ShiftedVfs::AcceptedJournal(const QString& dataFile) {
+    if (DataFileFormat::ReadIdentity(dataFile).isEmpty())
+        return {};
+    const std::string base = QFile::encodeName(dataFile).toStdString() + JournalSuffix + '_';
+    for (const std::string& name : acceptedNames(base, keysOfFile(dataFile))) {
+        const QString path = QFile::decodeName(QByteArray::fromStdString(name));
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return {};
+}
+
+QStringList ShiftedVfs::SetAsideForeignJournals(const QString& dataFile) {
+    const QFileInfo info(dataFile);
+    const QDir folder = info.absoluteDir();
+    const QString accepted = QFileInfo(AcceptedJournal(dataFile)).fileName();
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QStringList setAside;
+    for (const QString& name : folder.entryList({info.fileName() + QStringLiteral("-journal*")},
+                                                QDir::Files | QDir::Hidden)) {
+        const QString path = folder.filePath(name);
+        if (name == accepted || name.contains(QStringLiteral("不属于")))
+            continue;
+        if (holdsNothing(path)) {
+            QFile::remove(path);
+            continue;
+        }
+        const QString plain = folder.filePath(
+            info.fileName() + QStringLiteral("-journal（不属于这个数据文件，未使用）-") + stamp +
+            u'-' + QString::number(setAside.size() + 1));
+        if (QFile::rename(path, plain))
+            setAside << plain;
+    }
+    return setAside;
 }

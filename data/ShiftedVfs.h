@@ -15,4 +15,16 @@ const char* Name();
 // file's identity. A journal of another file is not among them.
 QStringList OwnJournals(const QString& dataFile);
 
+// The journal that opening the data file plays back: the one whose write token
+// (or, for a file no write of this version has touched, whose change counter)
+// the file's header names. Empty when there is none.
+QString AcceptedJournal(const QString& dataFile);
+
+// Before the data file opens: every other journal beside it (of another file,
+// under the engine's plain name, or of a copy of the file that went on without
+// it) is never played back; one that holds anything is renamed to a plain
+// name that says so ("TIKO.db-journal（不属于这个数据文件，未使用）-<time>-<n>"),
+// an empty one removed. Returns the new names.
+QStringList SetAsideForeignJournals(const QString& dataFile);
+
 } // namespace ShiftedVfs

@@ -143,6 +143,81 @@ TEST_F(Journals, AJournalOfAnotherFileOrOfAReplacedFileIsNeverPlayedBack) {
     }
 }
 
+QStringList favourites(TDbConnection& connection) {
+    return QueryRows(connection, QStringLiteral("SELECT 小题号 FROM 小题 WHERE 是否收藏=1"));
+}
+
+// A plain copy of the folder keeps the file's identity. The original's write
+// is cut off (its journal names the state both shared); the copy goes on and
+// stores three favourites and rewrites every stored test in one write. The original's journal put
+// beside the copy is not the copy's: it is never played back, and the start sets it aside under a
+// plain name.
+TEST_F(Journals, AJournalOfACopyThatWentOnWithoutItIsSetAsideNotPlayedBack) {
+    TestProgramFolder copy;
+    WriteAll(copy.DataFile(), ReadAll(folder.DataFile()));
+    const Crash crash = crashDuringRewrite(folder.DataFile());
+    {
+        TDbConnection connection;
+        OpenDataFile(connection, copy.DataFile());
+        connection.Execute(
+            QStringLiteral("BEGIN; UPDATE 小题 SET 是否收藏=1 WHERE 小题号 IN (1,2,3); "
+                           "UPDATE 测试结果 SET 测试时间='副本 ' || 测试时间; COMMIT"));
+    }
+    const QByteArray went = ReadAll(copy.DataFile());
+    const QString journal = copy.File(crash.journalName);
+    WriteAll(journal, crash.journal);
+    EXPECT_TRUE(ShiftedVfs::AcceptedJournal(copy.DataFile()).isEmpty());
+    {
+        TDbConnection connection;
+        OpenDataFile(connection, copy.DataFile());
+        EXPECT_EQ(integrity(connection), QStringLiteral("ok"));
+        EXPECT_EQ(favourites(connection),
+                  (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+        EXPECT_EQ(QueryRows(connection, QStringLiteral("SELECT count(*) FROM 测试结果 WHERE "
+                                                       "测试时间 NOT LIKE '副本 %'")),
+                  QStringList{QStringLiteral("0")});
+    }
+    EXPECT_EQ(ReadAll(copy.DataFile()), went);
+    const QStringList setAside = ShiftedVfs::SetAsideForeignJournals(copy.DataFile());
+    ASSERT_EQ(setAside.size(), 1);
+    EXPECT_TRUE(setAside[0].contains(QStringLiteral("不属于这个数据文件")))
+        << setAside[0].toStdString();
+    EXPECT_EQ(ReadAll(setAside[0]), crash.journal);
+    EXPECT_FALSE(QFileInfo::exists(journal));
+    // The file's own journal of a cut-off write is never set aside.
+    const Crash own = crashDuringRewrite(copy.DataFile());
+    WriteAll(copy.DataFile(), own.image);
+    WriteAll(copy.File(own.journalName), own.journal);
+    EXPECT_EQ(QFileInfo(ShiftedVfs::AcceptedJournal(copy.DataFile())).fileName(), own.journalName);
+    EXPECT_TRUE(ShiftedVfs::SetAsideForeignJournals(copy.DataFile()).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(copy.File(own.journalName)));
+}
+
+// A file no write of this version has touched (its token still zero) plays
+// back the journal of the earlier version's naming: a cut-off write of before
+// is not lost by the update.
+TEST_F(Journals, AFileOfTheEarlierVersionPlaysBackItsJournalOfThatNaming) {
+    const Crash crash = crashDuringRewrite(folder.DataFile());
+    QByteArray image = crash.image;
+    image.replace(DataFileFormat::TokenOffset, DataFileFormat::TokenSize,
+                  QByteArray(DataFileFormat::TokenSize, '\0'));
+    const qint64 counterAt = DataFileFormat::HeaderSize + 24;
+    const quint32 counter =
+        quint32(quint8(image[counterAt])) << 24 | quint32(quint8(image[counterAt + 1])) << 16 |
+        quint32(quint8(image[counterAt + 2])) << 8 | quint32(quint8(image[counterAt + 3]));
+    const QString identity =
+        QString::fromLatin1(DataFileFormat::ReadIdentity(folder.DataFile()).toHex());
+    // The write began one counter lower than the image shows: it reached the image.
+    const QString legacy = QStringLiteral("TIKO.db-journal_%1_%2").arg(identity).arg(counter - 1);
+    WriteAll(folder.DataFile(), image);
+    WriteAll(beside(legacy), crash.journal);
+    TDbConnection connection;
+    OpenDataFile(connection, folder.DataFile());
+    EXPECT_EQ(integrity(connection), QStringLiteral("ok"));
+    EXPECT_EQ(questionTexts(connection), before);
+    EXPECT_FALSE(QFileInfo::exists(beside(legacy)));
+}
+
 TEST(EngineErrors, EachKindReadsAsAChineseSentenceWithTheEngineTextAsDetail) {
     const struct {
         int code;

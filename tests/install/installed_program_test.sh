@@ -34,10 +34,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 "$build/bin/tikora-db" sql "$live" "INSERT INTO 测试结果(试题数,答对,总分,得分,正确率,测试时间) VALUES(9,9,9,9,1,'2026-01-01 08:00:00')" >/dev/null
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-# Every byte but the file's identity (12..27), which each new data file draws anew.
+# Every byte but the file's identity (12..27) and write token (28..35), which
+# each new data file draws anew.
 "$build/bin/tikora-db" build "$source_dir/bank" "$work/fresh.db" --css "$source_dir/css" >/dev/null
 shipped=$prefix/share/tikora/TIKO.db
-cmp -s -n 12 "$shipped" "$work/fresh.db" && cmp -s -i 28 "$shipped" "$work/fresh.db" \
+cmp -s -n 12 "$shipped" "$work/fresh.db" && cmp -s -i 36 "$shipped" "$work/fresh.db" \
     || fail "the installed data file is not the bank compiled afresh"
 [ "$("$build/bin/tikora-db" sql "$shipped" "SELECT count(*) AS n FROM 测试结果" | tail -n +2)" = 0 ] \
     || fail "the installed data file holds stored tests"

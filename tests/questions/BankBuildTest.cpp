@@ -160,13 +160,16 @@ TEST(BankBuild, WritesEveryRowTheProgramReads) {
 
 namespace {
 
-// A build's bytes but for the identity, which is random for every new file.
+// A build's bytes but for the identity, which is random for every new file,
+// and the write token, drawn anew by every write.
 std::string buildDigest(const QMap<QString, QString>& files) {
     const TestProgramFolder folder(files);
     QByteArray bytes = ReadAll(folder.DataFile());
     EXPECT_GT(bytes.size(), DataFileFormat::HeaderSize);
     bytes.replace(DataFileFormat::IdentityOffset, DataFileFormat::IdentitySize,
                   QByteArray(DataFileFormat::IdentitySize, '\0'));
+    bytes.replace(DataFileFormat::TokenOffset, DataFileFormat::TokenSize,
+                  QByteArray(DataFileFormat::TokenSize, '\0'));
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
 }
 
