@@ -9,6 +9,7 @@
 #include "DataModule.h"
 #include "MessageBox.h"
 #include "ProgramFolders.h"
+#include "ShiftedVfs.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,19 +22,24 @@ namespace {
 // A file found damaged is checked again at the next start, however this run ends.
 bool damagedThisRun = false;
 
-// Only objects that act on every write refuse the file here; a missing table or
-// column is the ordinary start-up error path's to report.
-QStringList foreignSchema() {
+// The schema compared with the program's own as a restore compares it: a
+// missing or misshapen table would fail every statement on it, an object of
+// another maker would act on every write.
+QStringList schemaProblems() {
     try {
-        return ForeignActingObjects(DataModule1->ADOConnection1);
+        return SchemaDifferences(DataModule1->ADOConnection1);
     } catch (const DbError& error) {
         return {QString::fromStdString(error.what())};
     }
 }
 
-bool damaged() {
+// The full check after an unclean end, the quick one (no index against its
+// table) at every other start.
+bool damaged(bool full) {
     try {
-        return !IntegrityProblems(DataModule1->ADOConnection1).isEmpty();
+        return !(full ? IntegrityProblems(DataModule1->ADOConnection1)
+                      : QuickCheckProblems(DataModule1->ADOConnection1))
+                    .isEmpty();
     } catch (const DbError&) {
         return true;
     }
@@ -47,8 +53,10 @@ QString RunMarkerOf(const QString& dataFile) {
 
 void Tidy(const QString& dataFile) {
     RemoveStaleStagedCopies(dataFile);
-    // New files of the page and the stylesheet that a kill cut off before the rename.
-    for (const QString& generated : {QuestionPagePath(), StyleSheetPath()}) {
+    ShiftedVfs::SetAsideForeignJournals(dataFile);
+    // New files of the page, the stylesheet and the settings file that a kill
+    // cut off before the rename.
+    for (const QString& generated : {QuestionPagePath(), StyleSheetPath(), UserMemoryPath()}) {
         const QFileInfo info(generated);
         const QDir folder = info.absoluteDir();
         for (const QString& name : folder.entryList({info.fileName() + QStringLiteral(".new-*")},
@@ -61,30 +69,34 @@ bool CheckAfterUncleanEnd(QWidget* parent, const QString& dataFile,
                           const std::function<bool()>& reopen) {
     const QString marker = RunMarkerOf(dataFile);
     bool sound = true;
-    const QStringList foreign = foreignSchema();
-    if (!foreign.isEmpty()) {
-        // Triggers or views of another maker would act on every write.
+    const QStringList differences = schemaProblems();
+    if (!differences.isEmpty()) {
         const MsgResult answer = ShowMessage(
-            QStringLiteral("数据文件“%1”含有不属于本程序的数据结构（%2），为了保护数据，程序不能"
+            QStringLiteral("数据文件“%1”的数据结构与本程序的不同（%2），为了保护数据，程序不能"
                            "使用它。\n是否现在用以前做的备份还原数据？")
-                .arg(DataFileCopy::Shown(dataFile), foreign.mid(0, 3).join(u'；')),
+                .arg(DataFileCopy::Shown(dataFile), differences.mid(0, 3).join(u'；')),
             QStringLiteral("数据文件错误"), MsgIcon::Warning, MsgButtons::YesNo);
         if (answer != MsgResult::Yes || !ShowRestore(parent, reopen))
             return false;
     }
-    if (QFileInfo::exists(marker) && damaged()) {
+    const bool unclean = QFileInfo::exists(marker);
+    if (damaged(unclean)) {
         const MsgResult answer = ShowMessage(
-            QStringLiteral("上次运行没有正常结束，检查发现数据文件“%1”已经损坏，继续使用可能"
-                           "丢失答题记录。\n是否现在用以前做的备份还原数据？")
-                .arg(DataFileCopy::Shown(dataFile)),
+            QStringLiteral("%1检查发现数据文件“%2”已经损坏，继续使用可能丢失答题记录。\n"
+                           "是否现在用以前做的备份还原数据？")
+                .arg(unclean ? QStringLiteral("上次运行没有正常结束，") : QString(),
+                     DataFileCopy::Shown(dataFile)),
             QStringLiteral("数据文件损坏"), MsgIcon::Warning, MsgButtons::YesNo);
         sound = answer == MsgResult::Yes && ShowRestore(parent, reopen);
     }
     damagedThisRun = !sound;
     // Damage that stays is the user's choice to go on with; the program runs.
     sound = true;
+    // Made new, never opened through a link planted at its name; one left by a
+    // run that did not end cleanly stays as it is.
     QFile file(marker);
-    file.open(QIODevice::WriteOnly);
+    if (!QFileInfo(marker).isSymLink())
+        file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
     return sound;
 }
 

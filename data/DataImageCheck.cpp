@@ -6,6 +6,7 @@
 #include "EngineErrorText.h"
 #include "Schema.h"
 #include "StatementText.h"
+#include "TableClauses.h"
 
 #include <sqlite3.h>
 #include <vector>
@@ -26,6 +27,16 @@ QStringList IntegrityProblems(TDbConnection& connection) {
     if (lines != QStringList{QStringLiteral("ok")})
         for (const QString& line : lines)
             problems << QStringLiteral("完整性检查：%1").arg(line);
+    return problems;
+}
+
+QStringList QuickCheckProblems(TDbConnection& connection) {
+    const QStringList lines =
+        column(connection, QStringLiteral("SELECT quick_check AS v FROM pragma_quick_check"));
+    QStringList problems;
+    if (lines != QStringList{QStringLiteral("ok")})
+        for (const QString& line : lines)
+            problems << QStringLiteral("快速检查：%1").arg(line);
     return problems;
 }
 
@@ -72,7 +83,7 @@ QStringList describeSchema(sqlite3* db) {
     };
     QStringList lines;
     for (const QStringList& object :
-         rows(QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master "
+         rows(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master "
                              "WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"))) {
         const QString& type = object[0];
         const QString& name = object[1];
@@ -86,6 +97,16 @@ QStringList describeSchema(sqlite3* db) {
                                      "FROM pragma_table_xinfo(%1)")
                           .arg(StatementText::Quoted(name))))
                 lines << QStringLiteral("列 %1.%2（%3）").arg(name, c[0], c.mid(1).join(u','));
+            // What the pragmas do not show: CHECK, foreign keys, conflict clauses,
+            // collations; and the indexes of UNIQUE and PRIMARY KEY constraints.
+            for (const QString& clause : TableClauses(object[3]))
+                lines << QStringLiteral("表 %1 的定义（%2）").arg(name, clause);
+            for (const QStringList& i :
+                 rows(QStringLiteral("SELECT name, \"unique\", origin, partial "
+                                     "FROM pragma_index_list(%1) WHERE origin<>'c'")
+                          .arg(StatementText::Quoted(name))))
+                lines << QStringLiteral("表 %1 的约束索引 %2（%3）")
+                             .arg(name, i[0], i.mid(1).join(u','));
         } else if (type == QLatin1String("index")) {
             for (const QStringList& i : rows(
                      QStringLiteral("SELECT \"unique\", origin, partial FROM pragma_index_list(%1) "

@@ -10,11 +10,15 @@ class TDbConnection;
 
 // The lines of SQLite's integrity check, each as "完整性检查：<line>".
 QStringList IntegrityProblems(TDbConnection& connection);
+// SQLite's quick check (the pages and records, without comparing each index
+// with its table), each line as "快速检查：<line>".
+QStringList QuickCheckProblems(TDbConnection& connection);
 // The tables of the schema that the image lacks.
 QStringList MissingTables(TDbConnection& connection);
 // How the image's schema differs from the program's own (Schema::CreateSql):
-// each table with its columns, each index with its keys, and any trigger or
-// view, one line per difference ("缺少…" or "多余…"). A trigger, a view, an
+// each table with its columns, its CHECK, foreign-key, conflict and collation
+// clauses and the indexes of its constraints, each index with its keys, and
+// any trigger or view, one line per difference ("缺少…" or "多余…"). A trigger, a view, an
 // index or a column of another maker could make the program's statements do
 // what it never meant, so only the program's own schema is trusted.
 QStringList SchemaDifferences(TDbConnection& connection);

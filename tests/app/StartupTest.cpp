@@ -10,6 +10,7 @@
 #include "MainWindow.h"
 #include "ProgramFixture.h"
 #include "ScriptedUi.h"
+#include "TestBank.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -157,10 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringLiteral("没有可以显示的试题。"), true, false},
         ReportedStart{"PageCannotBeWritten",
                       [](auto& f) { QDir().mkpath(f.File(QStringLiteral("css/Question.html"))); },
-                      QStringLiteral("Question.html"), true, false},
-        ReportedStart{"NoParameters",
-                      [](auto& f) { execute(f.DataFile(), QStringLiteral("DROP TABLE 系统参数")); },
-                      QStringLiteral("系统参数"), false, true}),
+                      QStringLiteral("Question.html"), true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Startup, AFileWithATriggerIsRefusedWhenNoRestoreIsWanted) {
@@ -175,6 +173,91 @@ TEST_F(Startup, AFileWithATriggerIsRefusedWhenNoRestoreIsWanted) {
     EXPECT_TRUE(ui.Shown()[0].text.contains(QStringLiteral("触发器 清空")))
         << ui.Shown()[0].text.toStdString();
     EXPECT_FALSE(CurrentPaper().PaperShown);
+}
+
+// A file whose schema is not the program's own, or that is damaged, is named
+// with what is wrong before the first paper, with the offer of a restore;
+// refused, the program ends on a foreign schema, and goes on with a damaged
+// file at the user's choice.
+struct RefusedStart {
+    const char* name;
+    std::function<void(const TestProgramFolder&)> make;
+    QString caption;
+    QString named; // what the message names
+    bool ends = true;
+};
+
+class StartupRefusal : public Startup, public ::testing::WithParamInterface<RefusedStart> {};
+
+TEST_P(StartupRefusal, NamesWhatIsWrongAndOffersARestore) {
+    const RefusedStart& c = GetParam();
+    c.make(folder);
+    ui.Answer(MsgResult::No);
+    TFrmMain window;
+    EXPECT_EQ(window.FormCreate(), !c.ends);
+    EXPECT_EQ(ApplicationEndRequested(), c.ends);
+    ASSERT_GE(ui.Shown().size(), 1);
+    EXPECT_EQ(ui.Shown().size() == 1, c.ends);
+    EXPECT_EQ(ui.Shown()[0].caption, c.caption);
+    EXPECT_EQ(ui.Shown()[0].buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(ui.Shown()[0].text.contains(c.named)) << ui.Shown()[0].text.toStdString();
+    EXPECT_TRUE(ui.Shown()[0].text.contains(QStringLiteral("还原")))
+        << ui.Shown()[0].text.toStdString();
+    if (c.ends) {
+        EXPECT_FALSE(CurrentPaper().PaperShown);
+    }
+    EXPECT_EQ(block(), DeploymentSettings::Defaults().restingHeader);
+}
+
+// Pages 2 and 3 of the image overwritten after a clean end: only a check sees it.
+void scramblePages(const TestProgramFolder& f) {
+    QByteArray bytes = ReadAll(f.DataFile());
+    for (qsizetype at = DataFileFormat::HeaderSize + 4096;
+         at < DataFileFormat::HeaderSize + 3 * 4096; ++at)
+        bytes[at] = char(at * 31 % 253);
+    WriteAll(f.DataFile(), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StartupRefusal,
+    ::testing::Values(
+        RefusedStart{"NoParameters",
+                     [](auto& f) { execute(f.DataFile(), QStringLiteral("DROP TABLE 系统参数")); },
+                     QStringLiteral("数据文件错误"), QStringLiteral("缺少表 系统参数")},
+        RefusedStart{"AnswersWithoutTheirJudgement",
+                     [](auto& f) {
+                         execute(
+                             f.DataFile(),
+                             QStringLiteral("DROP TABLE 测试作答; CREATE TABLE 测试作答(测试编号 "
+                                            "INTEGER NOT NULL, 小题号 INTEGER NOT NULL, "
+                                            "所给答案 TEXT NOT NULL DEFAULT '')"));
+                     },
+                     QStringLiteral("数据文件错误"), QStringLiteral("测试作答.评判")},
+        RefusedStart{"ACheckConstraint",
+                     [](auto& f) {
+                         execute(
+                             f.DataFile(),
+                             QStringLiteral("DROP TABLE 测试作答; CREATE TABLE 测试作答(测试编号 "
+                                            "INTEGER NOT NULL CHECK(测试编号<0), 小题号 INTEGER "
+                                            "NOT NULL, 所给答案 TEXT NOT NULL DEFAULT '', 评判 "
+                                            "INTEGER); CREATE INDEX 测试作答_测试编号 ON "
+                                            "测试作答(测试编号); CREATE INDEX 测试作答_小题号 ON "
+                                            "测试作答(小题号)"));
+                     },
+                     QStringLiteral("数据文件错误"), QStringLiteral("CHECK")},
+        RefusedStart{"ADamagedPageAfterACleanEnd", scramblePages, QStringLiteral("数据文件损坏"),
+                     QStringLiteral("已经损坏"), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The marker of a running program is made new: a link planted at its name
+// is not written through.
+TEST_F(Startup, TheRunMarkerIsNotWrittenThroughALink) {
+    const QString victim = folder.File(QStringLiteral("someone-elses.txt"));
+    WriteAll(victim, "kept");
+    ASSERT_TRUE(QFile::link(victim, folder.File(QStringLiteral("TIKO.db.running"))));
+    TFrmMain window;
+    EXPECT_TRUE(window.FormCreate());
+    EXPECT_EQ(ReadAll(victim), "kept");
 }
 
 TEST_F(Startup, TheResultingHeaderIsRestingAfterAFailedConnection) {

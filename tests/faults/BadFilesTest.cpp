@@ -68,6 +68,16 @@ QByteArray foreignJournal(QString* name) {
     return bytes;
 }
 
+// 测试题目 defined anew as `columns` (the same columns, with a clause of
+// another maker's), its rows and index kept.
+QByteArray redefinedTestQuestions(const QByteArray& sound, const QString& columns) {
+    return changedImage(
+        sound, QStringLiteral("ALTER TABLE 测试题目 RENAME TO 旧; CREATE TABLE 测试题目(%1); "
+                              "INSERT OR IGNORE INTO 测试题目 SELECT * FROM 旧; DROP TABLE 旧; "
+                              "CREATE INDEX 测试题目_测试编号 ON 测试题目(测试编号)")
+                   .arg(columns));
+}
+
 const qint64 H = DataFileFormat::HeaderSize;
 // The engine's page size, as wide as the offsets it is added to.
 const qint64 Page = 4096;
@@ -138,6 +148,41 @@ std::vector<BadFile> badFiles() {
         {"extra column", false,
          [=](const QString& p, const QByteArray& s) {
              write(p, changedImage(s, QStringLiteral("ALTER TABLE 小题 ADD COLUMN x TEXT")));
+         }},
+        // Clauses that refuse or change the program's own writes for ever.
+        {"CHECK constraint", false,
+         [=](const QString& p, const QByteArray& s) {
+             write(p, redefinedTestQuestions(
+                          s, QStringLiteral("测试编号 INTEGER NOT NULL, 小题号 INTEGER NOT "
+                                            "NULL, 回答正确 INTEGER NOT NULL CHECK(回答正确>5)")));
+         }},
+        {"foreign key", false,
+         [=](const QString& p, const QByteArray& s) {
+             write(p,
+                   redefinedTestQuestions(
+                       s, QStringLiteral("测试编号 INTEGER NOT NULL REFERENCES 测试结果(编号) ON "
+                                         "DELETE CASCADE, 小题号 INTEGER NOT NULL, 回答正确 "
+                                         "INTEGER NOT NULL")));
+         }},
+        {"conflict clause", false,
+         [=](const QString& p, const QByteArray& s) {
+             write(p, redefinedTestQuestions(
+                          s, QStringLiteral("测试编号 INTEGER NOT NULL ON CONFLICT IGNORE, 小题号 "
+                                            "INTEGER NOT NULL, 回答正确 INTEGER NOT NULL")));
+         }},
+        {"unique column", false,
+         [=](const QString& p, const QByteArray& s) {
+             write(p, redefinedTestQuestions(
+                          s, QStringLiteral("测试编号 INTEGER NOT NULL, 小题号 INTEGER NOT NULL "
+                                            "UNIQUE, 回答正确 INTEGER NOT NULL")));
+         }},
+        {"collation", false,
+         [=](const QString& p, const QByteArray& s) {
+             write(p, changedImage(
+                          s, QStringLiteral(
+                                 "ALTER TABLE 系统参数 RENAME TO 旧; CREATE TABLE "
+                                 "系统参数(参数名 TEXT PRIMARY KEY COLLATE NOCASE, 参数值 "
+                                 "TEXT); INSERT INTO 系统参数 SELECT * FROM 旧; DROP TABLE 旧")));
          }},
         {"another brand", false,
          [=](const QString& p, const QByteArray& s) {
