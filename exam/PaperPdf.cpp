@@ -11,6 +11,7 @@
 #include "ShownPaper.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -68,11 +69,17 @@ void ExportPaperPdf(TBrowserHost& mainBrowser, QWidget* parent) {
         parent, QStringLiteral("导出PDF"),
         QDir(defaultFolder())
             .filePath(PdfFileName(CurrentPaper().Request.PaperTitle, QDate::currentDate())),
-        QStringLiteral("PDF 文件 (*.pdf)"));
+        QStringLiteral("PDF 文件 (*.pdf)"), OverwriteQuestion::Ours);
     if (path.isEmpty())
         return;
+    // The extension first, so that the question below is about the file written.
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
+    if (QFileInfo::exists(path) &&
+        ShowMessage(
+            QStringLiteral("文件“%1”已经存在。\n要替换它吗？").arg(QDir::toNativeSeparators(path)),
+            QStringLiteral("导出PDF"), MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
+        return;
     addStyle(mainBrowser, answers);
     try {
         WritePdf(mainBrowser, path);

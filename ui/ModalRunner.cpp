@@ -24,10 +24,13 @@ int RunModal(QDialog& dialog) {
 }
 
 QString PickSaveFile(QWidget* parent, const QString& caption, const QString& fileName,
-                     const QString& filter) {
+                     const QString& filter, OverwriteQuestion overwrite) {
     if (handlers().file)
         return handlers().file(caption);
-    return QFileDialog::getSaveFileName(parent, caption, fileName, filter);
+    const QFileDialog::Options options = overwrite == OverwriteQuestion::Ours
+                                             ? QFileDialog::DontConfirmOverwrite
+                                             : QFileDialog::Options();
+    return QFileDialog::getSaveFileName(parent, caption, fileName, filter, nullptr, options);
 }
 
 QString PickOpenFile(QWidget* parent, const QString& caption, const QString& dir,

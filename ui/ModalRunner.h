@@ -13,9 +13,14 @@ class QWidget;
 // Shows the dialog modally and returns its result (QDialog::Accepted or Rejected).
 int RunModal(QDialog& dialog);
 
+// Who asks before an existing file is replaced: the picker, or the caller,
+// which adds an extension to the chosen name first and asks about that file.
+enum class OverwriteQuestion { Picker, Ours };
+
 // Returns the chosen file name, or an empty text when the user cancels.
 QString PickSaveFile(QWidget* parent, const QString& caption, const QString& fileName,
-                     const QString& filter);
+                     const QString& filter,
+                     OverwriteQuestion overwrite = OverwriteQuestion::Picker);
 QString PickOpenFile(QWidget* parent, const QString& caption, const QString& dir,
                      const QString& filter);
 // Returns the chosen colour, or an invalid colour when the user cancels.

@@ -7,13 +7,18 @@
 #include "Global.h"
 #include "ModalStandIn.h"
 #include "ScriptedUi.h"
+#include "TestBank.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -92,6 +97,54 @@ TEST_F(PaperPdf, CancellingWritesNothingAndAFailureIsTold) {
     ASSERT_EQ(ui_.Shown().size(), 3);
     EXPECT_TRUE(ui_.Shown()[2].text.startsWith(QStringLiteral("导出PDF失败")));
     EXPECT_EQ(ui_.Shown()[2].icon, MsgIcon::Warning);
+}
+
+// A name typed without ".pdf" names the file the extension makes: that file is
+// replaced only after a question, and "否" leaves it as it was.
+TEST_F(PaperPdf, AnExistingPdfIsReplacedOnlyAfterAQuestion) {
+    const QString file = target_ + QStringLiteral(".pdf");
+    const QByteArray before = "an older export";
+    WriteAll(file, before);
+    for (const MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+        SCOPED_TRACE(answer == MsgResult::Yes ? "yes" : "no");
+        ScriptedUi ui;
+        ui.Answer(MsgResult::No); // no answers in the PDF
+        ui.Answer(answer);
+        ExportPaperPdf(*host_, &place_);
+        ASSERT_GE(ui.Shown().size(), 2);
+        EXPECT_TRUE(ui.Shown()[1].text.contains(QDir::toNativeSeparators(file)));
+        EXPECT_EQ(ui.Shown()[1].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(ReadAll(file) == before, answer == MsgResult::No);
+    }
+    EXPECT_TRUE(ReadAll(file).startsWith("%PDF"));
+    // An ordinary new file's rights: others may read it, as with any document.
+    EXPECT_TRUE(QFileInfo(file).permissions() & QFileDevice::ReadOther);
+    EXPECT_EQ(QDir(out_.path()).entryList(QDir::Files), QStringList{QStringLiteral("试卷.pdf")});
+}
+
+// On a full disk (here: a limit on the size of the files this process writes)
+// the old PDF stays whole, no broken or scratch file is left, and it is told.
+TEST_F(PaperPdf, AFullDiskLeavesTheOldPdfAndNoScratch) {
+    const QString file = target_ + QStringLiteral(".pdf");
+    const QByteArray before = "an older export";
+    WriteAll(file, before);
+    ScriptedUi ui;
+    ui.Answer(MsgResult::No);
+    ui.Answer(MsgResult::Yes);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 2048;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    ExportPaperPdf(*host_, &place_);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(ReadAll(file), before);
+    EXPECT_EQ(QDir(out_.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("试卷.pdf")});
+    ASSERT_EQ(ui.Shown().size(), 3);
+    EXPECT_TRUE(ui.Shown()[2].text.startsWith(QStringLiteral("导出PDF失败")));
 }
 
 TEST(PdfFileName, TitleAndDateWithoutForbiddenCharacters) {
