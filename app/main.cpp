@@ -21,16 +21,20 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/tikora.png")));
     LoadChineseTranslations(app);
 
-    if (const QString problem = SetUpFoldersOfThisProgram(); !problem.isEmpty()) {
+    if (const QString problem = ChooseFoldersOfThisProgram(); !problem.isEmpty()) {
         ShowMessage(problem, QStringLiteral("错误"), MsgIcon::Error);
         return 1;
     }
 
-    // Before anything in the data folder is touched: the set-up above only adds
-    // files that are missing.
+    // Before anything in the data folder is touched, the first copy of the
+    // shipped files into a per-user folder included.
     TSingleInstance instance(DataFolder());
     if (!instance.Start())
         return 0;
+    if (const QString problem = FillDataFolder(); !problem.isEmpty()) {
+        ShowMessage(problem, QStringLiteral("错误"), MsgIcon::Error);
+        return 1;
+    }
     TFrmMain window;
     instance.OnShowRequest([&window] { BringToFront(window); });
     // A step of start-up that cannot go on without the data file ends the

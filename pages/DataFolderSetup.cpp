@@ -1,7 +1,9 @@
 #include "DataFolderSetup.h"
 
 #include "DataFolderNames.h"
+#include "OwnFolder.h"
 #include "ProgramFolders.h"
+#include "SyncedFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QtGlobal>
 
 namespace {
 
@@ -32,17 +35,40 @@ bool canWriteIn(const QString& folder) {
     return probe.open();
 }
 
-bool copyMissingFile(const QString& from, const QString& to) {
-    if (QFileInfo::exists(to))
-        return true;
-    if (!QDir().mkpath(QFileInfo(to).absolutePath()) || !QFile::copy(from, to))
+// Through a new file of its own, created exclusively beside the target (so a
+// link planted at any name is never followed), synced and renamed.
+bool copyThroughNewFile(const QString& from, const QString& to, const QString& suffix) {
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
         return false;
-    // A copy of a file the package installed read-only is still the user's own.
-    QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner);
-    return true;
+    TSyncedFile target(to, suffix);
+    if (!target.Open())
+        return false;
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 20);
+        if (chunk.isEmpty() || !target.Write(chunk))
+            return false;
+    }
+    return target.Commit();
+}
+
+bool present(const QString& path) {
+    return QFileInfo::exists(path);
+}
+
+bool copyMissingFile(const QString& from, const QString& to) {
+    if (present(to))
+        return true;
+    return QDir().mkpath(QFileInfo(to).absolutePath()) &&
+           copyThroughNewFile(from, to, QStringLiteral(".new-"));
 }
 
 bool copyMissingTree(const QString& from, const QString& to) {
+    // New files of copies that a kill cut off before their rename.
+    QDirIterator cutOff(to, {QStringLiteral("*.new-*")}, QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+    while (cutOff.hasNext())
+        QFile::remove(cutOff.next());
     QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
@@ -52,59 +78,88 @@ bool copyMissingTree(const QString& from, const QString& to) {
     return true;
 }
 
-// The shipped data file reaches the user's folder whole or not at all: it is
-// copied to a scratch name and renamed. The rename never replaces a data file
-// that appeared meanwhile (a second start racing this one keeps the first copy).
+// The shipped data file reaches the user's folder whole or not at all. It runs
+// under the single-instance lock, so no other start copies at the same time:
+// what a cut-off copy left is removed, and a data file already there is never
+// replaced.
 bool copyDataFile(const QString& from, const QString& to) {
-    if (QFileInfo::exists(to) || !QFileInfo::exists(from))
+    const QFileInfo target(to);
+    const QDir folder = target.absoluteDir();
+    for (const QString& name : folder.entryList({target.fileName() + CopyingSuffix + u'*'},
+                                                QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(folder.filePath(name));
+    if (present(to) || !present(from))
         return true;
-    const QString scratch = to + CopyingSuffix;
-    QFile source(from);
-    QFile target(scratch);
-    if (!source.open(QIODevice::ReadOnly) ||
-        !target.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    bool written = true;
-    while (written && !source.atEnd()) {
-        const QByteArray chunk = source.read(1 << 20);
-        written = !chunk.isEmpty() && target.write(chunk) == chunk.size();
-    }
-    written = written && target.flush();
-    target.close();
-    if (written && QFile::rename(scratch, to))
-        return true;
-    QFile::remove(scratch);
-    return QFileInfo::exists(to) && written;
+    return copyThroughNewFile(from, to, QString(CopyingSuffix) + u'-');
 }
 
 bool fillUserFolder(const QString& programFolder, const QString& userFolder) {
     const QString ini = QStringLiteral("/") + DeploymentSettingsName;
-    return QDir().mkpath(userFolder) &&
-           copyMissingTree(programFolder + QStringLiteral("/css"),
+    return copyMissingTree(programFolder + QStringLiteral("/css"),
                            userFolder + QStringLiteral("/css")) &&
            copyMissingTree(programFolder + QStringLiteral("/images"),
                            userFolder + QStringLiteral("/images")) &&
-           (!QFileInfo::exists(programFolder + ini) ||
+           (!present(programFolder + ini) ||
             copyMissingFile(programFolder + ini, userFolder + ini)) &&
            copyDataFile(programFolder + QStringLiteral("/") + DataFileName,
                         userFolder + QStringLiteral("/") + DataFileName);
 }
 
+QString unpreparedMessage(const QString& userFolder) {
+    return QStringLiteral("无法在用户文件夹 %1 中准备数据文件，程序将中止！")
+        .arg(QDir::toNativeSeparators(userFolder));
+}
+
+// Filled by FillDataFolder: the folder of the shipped files when the data
+// folder is a per-user one, else empty.
+QString toFillFrom;
+
 } // namespace
 
-QString SetUpFolders(const QString& executableFolder, const QString& userFolder) {
+QString UserDataLocation() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!xdg.isEmpty() && QDir::isRelativePath(xdg))
+        return QDir::homePath() + QStringLiteral("/.local/share/") +
+               QCoreApplication::applicationName();
+#endif
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString ChooseFolders(const QString& executableFolder, const QString& userFolder) {
     const QString programFolder = findProgramFolder(QDir::cleanPath(executableFolder));
     SetProgramFolder(programFolder);
+    toFillFrom.clear();
     if (programFolder == QDir::cleanPath(executableFolder) && canWriteIn(programFolder))
         return {};
-    if (userFolder.isEmpty() || !fillUserFolder(programFolder, userFolder))
-        return QStringLiteral("无法在用户文件夹 %1 中准备数据文件，程序将中止！")
-            .arg(QDir::toNativeSeparators(userFolder));
+    if (userFolder.isEmpty() || !MakeOwnFolder(userFolder))
+        return unpreparedMessage(userFolder);
+    if (const QString problem = OwnFolderProblem(userFolder); !problem.isEmpty())
+        return problem;
     SetDataFolder(userFolder);
+    toFillFrom = programFolder;
     return {};
 }
 
+QString FillDataFolder() {
+    if (toFillFrom.isEmpty())
+        return {};
+    const QString userFolder = QDir::cleanPath(DataFolder());
+    if (!fillUserFolder(toFillFrom, userFolder))
+        return unpreparedMessage(userFolder);
+    toFillFrom.clear();
+    return {};
+}
+
+QString SetUpFolders(const QString& executableFolder, const QString& userFolder) {
+    const QString problem = ChooseFolders(executableFolder, userFolder);
+    return problem.isEmpty() ? FillDataFolder() : problem;
+}
+
+QString ChooseFoldersOfThisProgram() {
+    return ChooseFolders(QCoreApplication::applicationDirPath(), UserDataLocation());
+}
+
 QString SetUpFoldersOfThisProgram() {
-    return SetUpFolders(QCoreApplication::applicationDirPath(),
-                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return SetUpFolders(QCoreApplication::applicationDirPath(), UserDataLocation());
 }

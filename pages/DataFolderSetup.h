@@ -13,9 +13,30 @@
 // file is missing, TIKO.db only while the user has none. A user's data file is
 // never replaced, not even by a newer shipped one.
 
-// Sets ProgramFolder() and DataFolder(). Returns an empty text when the data
-// folder is ready, otherwise the message to show before the program ends.
+// The choice and the filling are two steps, so that the filling runs under
+// the single-instance lock of the data folder: no second start copies at the
+// same time. Every file goes through a new file created exclusively (never
+// through a link planted at its name), synced, then renamed. A per-user
+// folder that belongs to another user or that others may write into is
+// refused; a relative XDG_DATA_HOME is ignored.
+
+// Sets ProgramFolder() and DataFolder(), making a per-user data folder that
+// only its owner may enter. Returns an empty text when the folders are
+// chosen, otherwise the message to show before the program ends.
+QString ChooseFolders(const QString& executableFolder, const QString& userFolder);
+// Fills the chosen per-user data folder with what it lacks; nothing for a data
+// folder beside the executable. Empty when ready, else the message to show.
+QString FillDataFolder();
+
+// Both steps at once.
 QString SetUpFolders(const QString& executableFolder, const QString& userFolder);
 
-// SetUpFolders for the running executable and the per-user data location.
+// The per-user data location (~/.local/share/Tikora on Linux). A relative
+// XDG_DATA_HOME is ignored, as the XDG base directory specification says (Qt
+// 6.4 would use it, relative to wherever the program was started).
+QString UserDataLocation();
+
+// ChooseFolders for the running executable and the per-user data location.
+QString ChooseFoldersOfThisProgram();
+// SetUpFolders for the running executable, for a program that holds no lock.
 QString SetUpFoldersOfThisProgram();

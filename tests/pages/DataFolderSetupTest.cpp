@@ -3,14 +3,17 @@
 // fills a per-user folder once and never overwrites the user's files there.
 
 #include "DataFolderSetup.h"
+#include "OwnFolder.h"
 #include "ProgramFolders.h"
 #include "TestBank.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -127,3 +130,62 @@ TEST_F(DataFolderSetup, AReadOnlyPortableCopyWritesInTheUserFolder) {
 }
 
 } // namespace
+
+// Names the program writes at, each planted beforehand as a link to a file of
+// someone else's: the first start writes through none of them.
+TEST_F(DataFolderSetup, ThePlantedLinksAreNeverWrittenThrough) {
+    const QString exe = install();
+    const QString victim = path(QStringLiteral("victim.txt"));
+    WriteAll(victim, "someone else's file");
+    ASSERT_TRUE(MakeOwnFolder(user));
+    QDir().mkpath(user + QStringLiteral("/css"));
+    // One link at the scratch name of the data file's copy, one dangling link
+    // where a missing stylesheet is copied to.
+    ASSERT_TRUE(QFile::link(victim, user + QStringLiteral("/TIKO.db.copying")));
+    ASSERT_TRUE(
+        QFile::link(victim + QStringLiteral(".new"), user + QStringLiteral("/css/Main.css")));
+    EXPECT_EQ(SetUpFolders(exe, user), QString());
+    EXPECT_EQ(ReadAll(victim), "someone else's file");
+    EXPECT_FALSE(QFileInfo::exists(victim + QStringLiteral(".new")));
+    EXPECT_EQ(ReadAll(user + QStringLiteral("/TIKO.db")), "shipped bank");
+    EXPECT_FALSE(QFileInfo(user + QStringLiteral("/TIKO.db")).isSymLink());
+    EXPECT_FALSE(QFileInfo(user + QStringLiteral("/TIKO.db.copying")).isSymLink());
+    EXPECT_EQ(ReadAll(user + QStringLiteral("/css/Main.css")), "BODY{}");
+    EXPECT_FALSE(QFileInfo(user + QStringLiteral("/css/Main.css")).isSymLink());
+}
+
+// A per-user folder that others may write into, or that belongs to another
+// user, is refused before anything is written there.
+TEST_F(DataFolderSetup, AUserFolderOthersMayWriteIsRefused) {
+    const QString exe = install();
+    ASSERT_TRUE(MakeOwnFolder(user));
+    EXPECT_FALSE(QFileInfo(user).permissions() & (QFile::ReadOther | QFile::WriteGroup));
+    QFile::setPermissions(user, QFile::permissions(user) | QFile::WriteOther | QFile::ExeOther);
+    const QString problem = SetUpFolders(exe, user);
+    EXPECT_TRUE(problem.contains(QStringLiteral("允许其他用户写入"))) << problem.toStdString();
+    EXPECT_TRUE(problem.contains(QDir::toNativeSeparators(user))) << problem.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(user + QStringLiteral("/TIKO.db")));
+
+    QFile::setPermissions(user, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give the folder to another user";
+    ASSERT_EQ(::chown(QFile::encodeName(user).constData(), 65534, 65534), 0);
+    const QString other = SetUpFolders(exe, user);
+    EXPECT_TRUE(other.contains(QStringLiteral("属于另一个用户"))) << other.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(user + QStringLiteral("/TIKO.db")));
+}
+
+// A relative XDG_DATA_HOME would put the data wherever the program was
+// started from: it is ignored, an absolute one is followed.
+TEST(UserDataLocation, ARelativeXdgDataHomeIsIgnored) {
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    const QString name = QCoreApplication::applicationName();
+    qputenv("XDG_DATA_HOME", "relative/share");
+    EXPECT_EQ(UserDataLocation(), QDir::homePath() + QStringLiteral("/.local/share/") + name);
+    qputenv("XDG_DATA_HOME", "/somewhere/share");
+    EXPECT_EQ(UserDataLocation(), QStringLiteral("/somewhere/share/") + name);
+    if (saved.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", saved);
+}
