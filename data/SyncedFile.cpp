@@ -1,5 +1,7 @@
 #include "SyncedFile.h"
 
+#include "MessageDetails.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -51,9 +53,10 @@ TSyncedFile::~TSyncedFile() {
 }
 
 bool TSyncedFile::fail(const QString& what, const QString& reason) {
-    error_ = QStringLiteral("无法写入文件“%1”（%2失败：%3）。请检查该文件夹是否存在、是否允许写入，"
+    error_ = QStringLiteral("无法写入文件“%1”（%2失败）。请检查该文件夹是否存在、是否允许写入，"
                             "以及磁盘空间是否足够。")
-                 .arg(shown(target_), what, reason);
+                 .arg(shown(target_), what) +
+             DetailsPart(reason);
     if (file_.isOpen())
         file_.close();
     Discard();
@@ -110,8 +113,9 @@ bool TSyncedFile::RenameOverTarget() {
     }
     staged_ = false;
     if (!SyncFolder(QFileInfo(target_).absolutePath())) {
-        error_ = QStringLiteral("文件“%1”已经写入，但无法确认它已保存到磁盘上（%2）。")
-                     .arg(shown(target_), systemError());
+        error_ =
+            QStringLiteral("文件“%1”已经写入，但无法确认它已保存到磁盘上。").arg(shown(target_)) +
+            DetailsPart(systemError());
         return false;
     }
     return true;

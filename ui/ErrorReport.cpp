@@ -1,12 +1,16 @@
 #include "ErrorReport.h"
 
 #include "MessageBox.h"
+#include "MessageDetails.h"
 #include "TikoraError.h"
 
 void ReportError(const std::exception& error) {
     const auto* own = dynamic_cast<const TikoraError*>(&error);
-    ShowMessage(own ? own->Message() : QString::fromUtf8(error.what()), QStringLiteral("错误"),
-                MsgIcon::Error);
+    // A library's own words (English) go into the folded details part.
+    ShowMessage(own ? own->Message()
+                    : QStringLiteral("程序遇到了意外的错误，这次操作没有完成。") +
+                          DetailsPart(QString::fromUtf8(error.what())),
+                QStringLiteral("错误"), MsgIcon::Error);
 }
 
 void RunReportingErrors(const std::function<void()>& step) {

@@ -1,5 +1,7 @@
 #include "MessageBox.h"
 
+#include "MessageDetails.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -35,8 +37,12 @@ MsgResult ShowMessage(const QString& text, const QString& caption, MsgIcon icon,
     if (handlerSlot())
         return handlerSlot()({text, caption, icon, buttons});
 
-    QMessageBox box(toQtIcon(icon), caption, text, QMessageBox::NoButton,
+    // The engine's and the system's words go into the folded "详细信息" part.
+    const MessageParts parts = SplitDetails(text);
+    QMessageBox box(toQtIcon(icon), caption, parts.text, QMessageBox::NoButton,
                     QApplication::activeWindow());
+    if (!parts.details.isEmpty())
+        box.setDetailedText(parts.details);
     if (buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
