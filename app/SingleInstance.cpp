@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -18,6 +19,8 @@ namespace {
 const QByteArray ShowRequest = "show\n";
 // How long a second start waits for the running copy to take its request.
 constexpr int RequestWaitMs = 3000;
+// The longest request a running copy reads.
+constexpr qint64 MaxRequestBytes = 64;
 
 QString canonicalFolder(const QString& dataFolder) {
     const QFileInfo info(dataFolder);
@@ -129,9 +132,16 @@ void TSingleInstance::listen() {
 void TSingleInstance::serveRequest() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // A client is read only as far as a request goes, and only for a while:
+        // one that sends more, or nothing, is cut off.
+        socket->setReadBufferSize(MaxRequestBytes);
+        QTimer::singleShot(RequestWaitMs, socket, [socket] { socket->abort(); });
         auto take = [this, socket] {
-            if (!socket->canReadLine())
+            if (!socket->canReadLine()) {
+                if (socket->bytesAvailable() >= MaxRequestBytes)
+                    socket->abort();
                 return;
+            }
             socket->disconnectFromServer();
             if (onShowRequest_)
                 onShowRequest_();

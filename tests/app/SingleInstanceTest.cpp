@@ -250,3 +250,32 @@ TEST_F(SingleInstance, ALockOfAnotherComputerIsTakenOverOnlyWhenTheUserSaysSo) {
         }
     }
 }
+
+// A client that sends without end, or nothing at all, is cut off; it is not
+// taken for a request, and a later start is still answered.
+TEST_F(SingleInstance, AClientIsReadOnlyAsFarAsARequestGoes) {
+    TSingleInstance running(folder.Path());
+    ASSERT_TRUE(running.Start());
+    int requests = 0;
+    running.OnShowRequest([&] { ++requests; });
+    QLocalSocket flood;
+    flood.connectToServer(InstanceServerName(folder.Path()));
+    ASSERT_TRUE(flood.waitForConnected(5000));
+    const QByteArray chunk(64 * 1024, 'x');
+    for (int i = 0; i < 16 && flood.state() == QLocalSocket::ConnectedState; ++i) {
+        flood.write(chunk);
+        QTest::qWait(10);
+    }
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return flood.state() != QLocalSocket::ConnectedState; }, 10000));
+    QLocalSocket silent;
+    silent.connectToServer(InstanceServerName(folder.Path()));
+    ASSERT_TRUE(silent.waitForConnected(5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return silent.state() != QLocalSocket::ConnectedState; }, 10000));
+    EXPECT_EQ(requests, 0);
+
+    TSingleInstance second(folder.Path());
+    EXPECT_FALSE(second.Start());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return requests == 1; }, 10000));
+}
