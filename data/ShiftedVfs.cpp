@@ -410,7 +410,7 @@ QString ShiftedVfs::AcceptedJournal(const QString& dataFile) {
         return {};
     const std::string base = QFile::encodeName(dataFile).toStdString() + JournalSuffix + '_';
     for (const std::string& name : acceptedNames(base, keysOfFile(dataFile))) {
-        const QString path = QFile::decodeName(QByteArray::fromStdString(name));
+        QString path = QFile::decodeName(QByteArray::fromStdString(name));
         if (QFileInfo::exists(path))
             return path;
     }

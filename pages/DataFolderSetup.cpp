@@ -134,7 +134,7 @@ QString ChooseFolders(const QString& executableFolder, const QString& userFolder
         return {};
     if (userFolder.isEmpty() || !MakeOwnFolder(userFolder))
         return unpreparedMessage(userFolder);
-    if (const QString problem = OwnFolderProblem(userFolder); !problem.isEmpty())
+    if (QString problem = OwnFolderProblem(userFolder); !problem.isEmpty())
         return problem;
     SetDataFolder(userFolder);
     toFillFrom = programFolder;

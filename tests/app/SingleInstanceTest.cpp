@@ -261,7 +261,7 @@ TEST_F(SingleInstance, AClientIsReadOnlyAsFarAsARequestGoes) {
     QLocalSocket flood;
     flood.connectToServer(InstanceServerName(folder.Path()));
     ASSERT_TRUE(flood.waitForConnected(5000));
-    const QByteArray chunk(64 * 1024, 'x');
+    const QByteArray chunk(qsizetype(64) * 1024, 'x');
     for (int i = 0; i < 16 && flood.state() == QLocalSocket::ConnectedState; ++i) {
         flood.write(chunk);
         QTest::qWait(10);

@@ -213,7 +213,7 @@ TEST_P(StartupRefusal, NamesWhatIsWrongAndOffersARestore) {
 void scramblePages(const TestProgramFolder& f) {
     QByteArray bytes = ReadAll(f.DataFile());
     for (qsizetype at = DataFileFormat::HeaderSize + 4096;
-         at < DataFileFormat::HeaderSize + 3 * 4096; ++at)
+         at < DataFileFormat::HeaderSize + 3 * qsizetype(4096); ++at)
         bytes[at] = char(at * 31 % 253);
     WriteAll(f.DataFile(), bytes);
 }
