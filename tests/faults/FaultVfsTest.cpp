@@ -64,7 +64,8 @@ void runFamily(const std::vector<const WritePath*>& paths, const QString& family
         const WritePath& path = *each;
         for (const auto& [fault, faultName] : faults) {
             bool ranThrough = false;
-            for (int n = 1; n < 400 && !ranThrough; ++n) {
+            // Each write of the data file also syncs a new write token first.
+            for (int n = 1; n < 800 && !ranThrough; ++n) {
                 SCOPED_TRACE(QStringLiteral("%1, %2 at %3")
                                  .arg(QString::fromUtf8(path.name), QString::fromUtf8(faultName))
                                  .arg(n)
